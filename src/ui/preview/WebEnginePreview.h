@@ -11,8 +11,8 @@ class PreviewSchemeHandler;
 
 // The preview in a browser engine that runs no script of the page, sends no request
 // off the machine, reads only pictures, fonts and style sheets from the sheet's folder
-// and never navigates away from the page it was given. Pages of any size are served from memory; while one is
-// loading, only the newest page waits for its turn.
+// and never navigates away from the page it was given. Pages of any size are served
+// from memory; while one is loading, only the newest page waits for its turn.
 class WebEnginePreview : public PreviewDisplay
 {
     Q_OBJECT
@@ -22,6 +22,10 @@ public:
     ~WebEnginePreview() override;
 
     void showPage(const QString &html, const QString &folder) override;
+    // While a sheet's page is shown and no other is loading, a sheet in the same folder
+    // replaces the style element's text and the samples where they are shown: no new
+    // page is loaded, which costs the engine several times more.
+    void showSheet(const PreviewPage::Parts &parts, const QString &folder) override;
 
     QWebEngineView *view() const { return m_view; }
     // The local files handed to the page.
@@ -31,6 +35,7 @@ signals:
     void pageShown();
 
 private:
+    void loadPage(const QString &html, const QString &folder, bool sheet);
     void loadLatest();
     void load(const QUrl &url);
 
@@ -41,4 +46,6 @@ private:
     quint64 m_written = 0; // pages written
     quint64 m_loading = 0; // the page being loaded, 0 when idle
     QUrl m_latestUrl; // the address of the newest page
+    bool m_latestIsSheet = false; // the newest page was made by showSheet
+    bool m_sheetShown = false; // a sheet's page has loaded and is shown
 };
