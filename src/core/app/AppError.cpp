@@ -1,18 +1,31 @@
 #include "AppError.h"
 
+#include "app/WholeFile.h"
+
 AppError AppError::cannotOpen(const QString &path)
 {
     return AppError(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(path));
 }
 
-AppError AppError::cannotCreate(const QString &path)
+namespace {
+
+QString withReason(QString text, int writeError)
 {
-    return AppError(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(path));
+    if (writeError != 0)
+        text += QStringLiteral(": ") + writeErrorText(writeError);
+    return text;
 }
 
-AppError AppError::cannotWriteTo(const QString &path)
+} // namespace
+
+AppError AppError::cannotCreate(const QString &path, int writeError)
 {
-    return AppError(QStringLiteral("In %1 kann nicht geschrieben werden").arg(path));
+    return AppError(withReason(QStringLiteral("Datei %1 kann nicht erstellt werden").arg(path), writeError));
+}
+
+AppError AppError::cannotWriteTo(const QString &path, int writeError)
+{
+    return AppError(withReason(QStringLiteral("In %1 kann nicht geschrieben werden").arg(path), writeError));
 }
 
 AppError AppError::tooLarge(const QString &path)

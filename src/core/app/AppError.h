@@ -14,8 +14,9 @@ public:
     const char *what() const noexcept override { return m_utf8.constData(); }
 
     static AppError cannotOpen(const QString &path);
-    static AppError cannotCreate(const QString &path);
-    static AppError cannotWriteTo(const QString &path);
+    // With the system's error number of a failed write, the text names the reason.
+    static AppError cannotCreate(const QString &path, int writeError = 0);
+    static AppError cannotWriteTo(const QString &path, int writeError = 0);
     static AppError tooLarge(const QString &path);
 
 private:

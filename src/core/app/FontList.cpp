@@ -31,9 +31,10 @@ void write(const QString &path, const QStringList &installedFamilies)
 {
     QByteArray bytes;
     if (!TextFileFormat::encode(lines(installedFamilies), TextFileFormat::LineEnd::CrLf, TextFileFormat::Encoding::Utf8,
-                                bytes)
-        || !writeWholeFile(path, bytes))
+                                bytes))
         throw AppError::cannotCreate(path);
+    if (const WriteResult written = writeWholeFile(path, bytes); !written)
+        throw AppError::cannotCreate(path, written.error);
 }
 
 } // namespace FontList

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,7 +101,30 @@ ReadResult readWholeFile(const QString &path, QByteArray &bytes, qint64 limit)
     return ReadResult::Read;
 }
 
-bool writeWholeFile(const QString &path, const QByteArray &bytes)
+namespace {
+
+// Writes the file's own blocks: the names linking to it, its owner, group, mode and
+// extended attributes stay. The room is taken first, so a full disk fails before
+// the old bytes are touched.
+WriteResult writeInPlace(const QByteArray &target, const QByteArray &bytes, qint64 oldSize)
+{
+    Descriptor file(::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0)
+        return {errno};
+    if (bytes.size() > oldSize && ::fallocate(file.get(), 0, 0, bytes.size()) != 0 && errno != EOPNOTSUPP
+        && errno != ENOSYS) // a file system without it: written as it comes
+        return {errno};
+    if (!writeAll(file.get(), bytes.constData(), bytes.size()) || ::ftruncate(file.get(), bytes.size()) != 0
+        || ::fsync(file.get()) != 0)
+        return {errno};
+    if (!file.close())
+        return {errno};
+    return {};
+}
+
+} // namespace
+
+WriteResult writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     QByteArray target = localFileName(path);
     struct stat link;
@@ -111,33 +135,76 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes)
     }
     struct stat old;
     const bool replacing = ::stat(target.constData(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode))
-        return false; // never a folder or a device
+    if (replacing) {
+        if (!S_ISREG(old.st_mode))
+            return {S_ISDIR(old.st_mode) ? EISDIR : EPERM}; // never a folder or a device
+        // The folder may allow replacing a file its owner has made read-only, or
+        // another user's file: neither is written.
+        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+            return {errno};
+        if (old.st_nlink > 1)
+            return writeInPlace(target, bytes, old.st_size);
+    }
 
     QByteArray temporary = target + ".XXXXXX";
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.get() < 0)
-        return false;
-    const auto abandon = [&] {
+    if (file.get() < 0) {
+        const int error = errno;
+        return replacing ? writeInPlace(target, bytes, old.st_size) : WriteResult{error};
+    }
+    const auto abandon = [&](int error) {
         ::unlink(temporary.constData());
-        return false;
+        return WriteResult{error};
     };
-    if (!writeAll(file.get(), bytes.constData(), bytes.size()))
-        return abandon();
     if (replacing) {
+        // The file stays its owner's and its group's; a user who cannot give it back
+        // to them writes it in place.
+        if (::fchown(file.get(), old.st_uid, old.st_gid) != 0) {
+            abandon(errno);
+            return writeInPlace(target, bytes, old.st_size);
+        }
         ::fchmod(file.get(), old.st_mode & 07777);
-        // Keeps the owner where the process may (as root, or a group of the user's
-        // own); otherwise the file becomes the writer's, as any new file does.
-        if (::fchown(file.get(), old.st_uid, old.st_gid) != 0)
-            (void)::fchown(file.get(), uid_t(-1), old.st_gid);
     } else {
         ::fchmod(file.get(), 0666 & ~currentUmask());
     }
-    if (::fsync(file.get()) != 0 || !file.close())
-        return abandon();
+    if (!writeAll(file.get(), bytes.constData(), bytes.size()) || ::fsync(file.get()) != 0)
+        return abandon(errno);
+    if (!file.close())
+        return abandon(errno);
     if (::rename(temporary.constData(), target.constData()) != 0)
-        return abandon();
-    return true;
+        return abandon(errno);
+    return {};
+}
+
+QString writeErrorText(int error)
+{
+    // The box is German whatever the system's language, so the common reasons are
+    // ours; a rare one comes from the system.
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Keine Berechtigung");
+    case ENOSPC:
+        return QStringLiteral("Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
+    case EDQUOT:
+        return QStringLiteral("Der zugewiesene Plattenplatz (Quota) ist überschritten");
+    case EFBIG:
+        return QStringLiteral("Die Datei ist zu groß");
+    case EROFS:
+        return QStringLiteral("Das Dateisystem ist nur lesbar");
+    case ENOENT:
+        return QStringLiteral("Der Ordner existiert nicht");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
+    case EISDIR:
+        return QStringLiteral("Ist ein Ordner");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Dateiname ist zu lang");
+    case EIO:
+        return QStringLiteral("Ein- oder Ausgabefehler");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
 
 QString fileNameFromLocal(const QByteArray &name)

@@ -14,11 +14,27 @@ enum class ReadResult { Read, CannotOpen, TooLarge };
 // bytes is refused before it is read.
 ReadResult readWholeFile(const QString &path, QByteArray &bytes, qint64 limit = kMaxFileSize);
 
-// Replaces a file with `bytes` through a temporary file beside it. The old file is
-// replaced only when every byte was written; false leaves it as it was. The new file
-// keeps the old one's permissions and, where the process may set them, its owner and
-// group; through a symbolic link the file it names is replaced.
-bool writeWholeFile(const QString &path, const QByteArray &bytes);
+// How a write ended: true, or false with the system's error number.
+struct WriteResult
+{
+    int error = 0;
+    explicit operator bool() const { return error == 0; }
+};
+
+// Writes a file whole. A file the process may not write is not written, whatever its
+// folder allows. Through a symbolic link the file it names is written.
+//
+// An existing file is replaced through a temporary file beside it, which takes the
+// old one's permissions, owner and group; the old file is replaced only when every
+// byte was written, and a failure leaves it as it was. Where that cannot keep the
+// file as it is (the folder forbids new files, the owner or group cannot be given
+// back, or more names link to the file), the file is written in place instead, after
+// the room for the new bytes is taken, so that a full disk stops the write before
+// any old byte is changed.
+WriteResult writeWholeFile(const QString &path, const QByteArray &bytes);
+
+// The reason of a failed write in the error box's words: German, as the box's text.
+QString writeErrorText(int error);
 
 // File names as the system spells them. A name is UTF-8; a byte of it that is not
 // valid UTF-8 stands for itself as U+DC00 + byte, so that every name the system gives

@@ -38,8 +38,8 @@ bool write(const QString &path, const QStringList &lines, const TextFileFormat::
     QByteArray bytes;
     if (!TextFileFormat::encode(lines, format, bytes))
         return false;
-    if (!writeWholeFile(path, bytes))
-        throw AppError::cannotCreate(path);
+    if (const WriteResult written = writeWholeFile(path, bytes); !written)
+        throw AppError::cannotCreate(path, written.error);
     return true;
 }
 

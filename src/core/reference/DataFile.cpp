@@ -24,9 +24,10 @@ QStringList readLines(const QString &path)
 void writeLines(const QString &path, const QStringList &lines)
 {
     QByteArray bytes;
-    if (!TextFileFormat::encode(lines, TextFileFormat::LineEnd::CrLf, TextFileFormat::Encoding::Utf8, bytes)
-        || !writeWholeFile(path, bytes))
+    if (!TextFileFormat::encode(lines, TextFileFormat::LineEnd::CrLf, TextFileFormat::Encoding::Utf8, bytes))
         throw AppError::cannotCreate(path);
+    if (const WriteResult written = writeWholeFile(path, bytes); !written)
+        throw AppError::cannotCreate(path, written.error);
 }
 
 } // namespace DataFile

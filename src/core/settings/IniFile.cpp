@@ -115,8 +115,8 @@ void IniFile::write(const QString &section, const QString &key, const QString &v
         if (!TextFileFormat::encode(lines, format, bytes))
             throw AppError::cannotWriteTo(m_path);
     }
-    if (!writeWholeFile(m_path, bytes))
-        throw AppError::cannotWriteTo(m_path);
+    if (const WriteResult written = writeWholeFile(m_path, bytes); !written)
+        throw AppError::cannotWriteTo(m_path, written.error);
 }
 
 bool IniFile::readSwitch(const QString &section, const QString &key, bool defaultValue) const

@@ -76,6 +76,8 @@ void printSheet(QPrinter &printer, const QStringList &lines, const QString &head
     writer.setCreator(QStringLiteral("Stylograf"));
     writer.setResolution(printer.resolution());
     writer.setPageLayout(printer.pageLayout());
-    if (!paint(writer, lines, header) || !writeWholeFile(file, buffer.data()))
+    if (!paint(writer, lines, header))
         throw AppError::cannotCreate(file);
+    if (const WriteResult written = writeWholeFile(file, buffer.data()); !written)
+        throw AppError::cannotCreate(file, written.error);
 }

@@ -56,7 +56,8 @@ private slots:
             FontList::write(path, {});
             QFAIL("no error");
         } catch (const AppError &e) {
-            QCOMPARE(e.text(), QStringLiteral("Datei %1 kann nicht erstellt werden").arg(path));
+            QCOMPARE(e.text(),
+                     QStringLiteral("Datei %1 kann nicht erstellt werden: Der Ordner existiert nicht").arg(path));
         }
     }
 };

@@ -9,8 +9,63 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
+#include <cerrno>
+#include <functional>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+bool asRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// The user a save runs as: as root the tests drop to nobody, so that permissions
+// bind; else the user running them.
+uid_t user()
+{
+    return asRoot() ? kNobody : ::geteuid();
+}
+gid_t userGroup()
+{
+    return asRoot() ? kNobody : ::getegid();
+}
+
+// Runs `step` in a child process as the user; its result comes back as the exit
+// status.
+int asUser(const std::function<int()> &step)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (asRoot()
+            && (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0
+                || ::setresuid(kNobody, kNobody, kNobody) != 0))
+            ::_exit(255);
+        ::_exit(step());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+} // namespace
 
 class TestWholeFile : public QObject
 {
@@ -107,6 +162,102 @@ private slots:
         }
         QCOMPARE(readFile(dir.filePath(QStringLiteral("a.css"))), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.css"});
+    }
+
+    // A save as a user: a file the user may not write stays as it is, whatever the
+    // folder allows; where the folder allows no new file, the owner cannot be given
+    // back or more names link to the file, it is written in place, and a full disk
+    // stops that before any old byte changes.
+    void writingRespectsTheFileSystem_data()
+    {
+        QTest::addColumn<bool>("othersFolder"); // else the user's
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("othersFile");
+        QTest::addColumn<int>("fileMode"); // 0: no file
+        QTest::addColumn<bool>("secondName");
+        QTest::addColumn<qint64>("room"); // bytes the disk takes, 0: no limit
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("the user's file") << false << 0755 << false << 0644 << false << qint64(0) << 0 << false;
+        QTest::newRow("a read-only file") << false << 0755 << false << 0444 << false << qint64(0) << EACCES << false;
+        QTest::newRow("another's file") << false << 0755 << true << 0644 << false << qint64(0) << EACCES << false;
+        QTest::newRow("another's file open to all") << false << 0755 << true << 0666 << false << qint64(0) << 0 << true;
+        QTest::newRow("a file in a read-only folder")
+            << false << 0555 << false << 0644 << false << qint64(0) << 0 << true;
+        QTest::newRow("in another's folder") << true << 0755 << false << 0644 << false << qint64(0) << 0 << true;
+        QTest::newRow("a file with a second name") << false << 0755 << false << 0644 << true << qint64(0) << 0 << true;
+        QTest::newRow("in place on a full disk")
+            << false << 0555 << false << 0644 << false << qint64(10) << EFBIG << true;
+        QTest::newRow("a new file in a read-only folder")
+            << false << 0555 << false << 0 << false << qint64(0) << EACCES << false;
+    }
+    void writingRespectsTheFileSystem()
+    {
+        QFETCH(bool, othersFolder);
+        QFETCH(int, folderMode);
+        QFETCH(bool, othersFile);
+        QFETCH(int, fileMode);
+        QFETCH(bool, secondName);
+        QFETCH(qint64, room);
+        QFETCH(int, error);
+        QFETCH(bool, inPlace);
+        if ((othersFolder || othersFile) && !asRoot())
+            QSKIP("only root can make a file another user's");
+        QTemporaryDir top;
+        QDir(top.path()).mkdir(QStringLiteral("folder"));
+        const QString folder = top.filePath(QStringLiteral("folder"));
+        const QString path = folder + QStringLiteral("/a.css");
+        const QString link = folder + QStringLiteral("/b.css");
+        const QByteArray old = "p { color: red }\n";
+        if (fileMode != 0) {
+            writeFile(path, old);
+            if (secondName)
+                QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
+            if (!othersFile && asRoot())
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), user(), userGroup()), 0);
+        }
+        if (asRoot()) {
+            QCOMPARE(::chmod(QFile::encodeName(top.path()).constData(), 0755), 0);
+            if (!othersFolder)
+                QCOMPARE(::chown(QFile::encodeName(folder).constData(), user(), userGroup()), 0);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        const struct stat before = statOf(path);
+
+        const QByteArray bytes = room ? QByteArray(1000, 'x') : QByteArray("p {}\n");
+        const int got = asUser([&] {
+            std::optional<FileSizeLimit> limit;
+            if (room)
+                limit.emplace(rlim_t(room));
+            return writeWholeFile(path, bytes).error;
+        });
+        ::chmod(QFile::encodeName(folder).constData(), 0755); // for the cleanup
+
+        QCOMPARE(got, error);
+        if (fileMode == 0) {
+            QVERIFY(!QFile::exists(path));
+        } else {
+            QCOMPARE(readFile(path), error == 0 ? bytes : old);
+            const struct stat after = statOf(path);
+            QCOMPARE(after.st_uid, before.st_uid);
+            QCOMPARE(after.st_gid, before.st_gid);
+            QCOMPARE(after.st_mode, before.st_mode);
+            if (error == 0)
+                QCOMPARE(after.st_ino == before.st_ino, inPlace);
+            if (secondName)
+                QCOMPARE(readFile(link), readFile(path));
+        }
+        const QStringList left = QDir(folder).entryList(QDir::Files);
+        const QStringList names = secondName ? QStringList{"a.css", "b.css"} : QStringList{"a.css"};
+        QCOMPARE(left, fileMode == 0 ? QStringList() : names);
+    }
+
+    void writeErrorsNameTheReason()
+    {
+        QCOMPARE(writeErrorText(EACCES), QStringLiteral("Keine Berechtigung"));
+        QCOMPARE(writeErrorText(ENOSPC), QStringLiteral("Auf dem Gerät ist kein Speicherplatz mehr verfügbar"));
+        QVERIFY(!writeErrorText(EXDEV).isEmpty());
     }
 
     // Names are kept as the system's bytes, valid UTF-8 or not.

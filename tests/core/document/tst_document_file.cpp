@@ -51,7 +51,9 @@ private slots:
             DocumentFile::write(path, {QStringLiteral("p")}, Format{});
             QFAIL("no error");
         } catch (const AppError &e) {
-            QCOMPARE(e.text(), QStringLiteral("Datei %1 kann nicht erstellt werden").arg(path));
+            QCOMPARE(
+                e.text(),
+                QStringLiteral("Datei %1 kann nicht erstellt werden: Ein Teil des Pfades ist kein Ordner").arg(path));
         }
     }
 

@@ -138,7 +138,9 @@ private slots:
             IniFile(path).writeSwitch(QStringLiteral("Fenster"), QStringLiteral("parser"), true);
             QFAIL("no error");
         } catch (const AppError &e) {
-            QCOMPARE(e.text(), QStringLiteral("In %1 kann nicht geschrieben werden").arg(path));
+            QCOMPARE(
+                e.text(),
+                QStringLiteral("In %1 kann nicht geschrieben werden: Ein Teil des Pfades ist kein Ordner").arg(path));
         }
     }
 

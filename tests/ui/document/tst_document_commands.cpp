@@ -604,8 +604,8 @@ private slots:
         }
         QCOMPARE(f->contents(QStringLiteral("keep.css")), QByteArray("old\r\n"));
         QCOMPARE(f->dialogs.askedTexts(),
-                 QStringList{
-                     QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(f->path(QStringLiteral("keep.css")))});
+                 QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden: Die Datei ist zu groß.")
+                                 .arg(f->path(QStringLiteral("keep.css")))});
         QVERIFY(f->editor()->isDocumentModified());
         QVERIFY(f->enabled("saveButton"));
         QCOMPARE(f->field(1), kModified);
@@ -619,7 +619,8 @@ private slots:
         f->dialogs.saveAnswers << target;
         f->action("actionSaveAs")->trigger();
         QCOMPARE(f->dialogs.askedTexts(),
-                 QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(target)});
+                 QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden: Ein Teil des Pfades ist kein Ordner.")
+                                 .arg(target)});
         QVERIFY(f->document().fileName().isEmpty());
         QCOMPARE(f->field(2), kUntitled);
         QVERIFY(!f->enabled("closeButton"));

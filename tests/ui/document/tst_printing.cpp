@@ -57,13 +57,16 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<qint64>("diskSpace"); // 0: unlimited
-        QTest::newRow("folder that is a file") << "file/out.pdf" << qint64(0);
-        QTest::newRow("full disk") << "out.pdf" << qint64(2000);
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder that is a file") << "file/out.pdf" << qint64(0) << "Ein Teil des Pfades ist kein Ordner";
+        QTest::newRow("full disk") << "out.pdf" << qint64(2000)
+                                   << "Die Datei ist zu groß"; // as the file size limit says
     }
     void unwritableOutputIsReported()
     {
         QFETCH(QString, target);
         QFETCH(qint64, diskSpace);
+        QFETCH(QString, reason);
         MainWindowFixture f;
         f.open();
         f.put(QStringLiteral("file"), "not a folder");
@@ -76,7 +79,8 @@ private slots:
                 limit.emplace(diskSpace);
             f.action("actionPrint")->trigger();
         }
-        QCOMPARE(f.dialogs.askedTexts(), QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden.").arg(pdf)});
+        QCOMPARE(f.dialogs.askedTexts(),
+                 QStringList{QStringLiteral("Datei %1 kann nicht erstellt werden: %2.").arg(pdf, reason)});
         QCOMPARE(f.dialogs.asked[0].kind, BoxKind::Failure);
         QVERIFY(!QFile::exists(pdf));
     }

@@ -206,11 +206,12 @@ private slots:
     void missingDataIsReportedOnce_data()
     {
         QTest::addColumn<QStringList>("removed");
-        QTest::addColumn<QStringList>("reports"); // file and verb
-        const QString fontList = QStringLiteral("inf/font-family.inf erstellt");
-        const QString elements = QStringLiteral("inf/selektoren.inf geöffnet");
-        const QString list = QStringLiteral("styledefs/styles.dat geöffnet");
-        const QString start = QStringLiteral("styledefs/CSS Level 2.def geöffnet");
+        QTest::addColumn<QStringList>("reports"); // %1 is the program's folder
+        const QString fontList
+            = QStringLiteral("Datei %1inf/font-family.inf kann nicht erstellt werden: Der Ordner existiert nicht.");
+        const QString elements = QStringLiteral("Datei %1inf/selektoren.inf kann nicht geöffnet werden.");
+        const QString list = QStringLiteral("Datei %1styledefs/styles.dat kann nicht geöffnet werden.");
+        const QString start = QStringLiteral("Datei %1styledefs/CSS Level 2.def kann nicht geöffnet werden.");
         QTest::newRow("no inf folder") << QStringList{"inf"} << QStringList{fontList, elements};
         QTest::newRow("no styledefs folder") << QStringList{"styledefs"} << QStringList{list, start};
         QTest::newRow("no start definition") << QStringList{"styledefs/CSS Level 2.def"} << QStringList{start};
@@ -236,11 +237,8 @@ private slots:
             f->reactivate();
         QTest::qWait(200);
         QStringList expected;
-        for (const QString &report : reports) {
-            const qsizetype blank = report.lastIndexOf(QLatin1Char(' '));
-            expected << QStringLiteral("Datei %1 kann nicht %2 werden.")
-                            .arg(f->paths.appDir + report.left(blank), report.mid(blank + 1));
-        }
+        for (const QString &report : reports)
+            expected << report.arg(f->paths.appDir);
         QCOMPARE(f->dialogs.askedTexts(), expected);
         for (const ScriptedDialogs::Asked &a : f->dialogs.asked)
             QCOMPARE(a.kind, BoxKind::Failure);
