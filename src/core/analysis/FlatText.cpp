@@ -4,10 +4,10 @@
 
 namespace {
 
-void appendTrimmedLine(QString &out, QStringView line, std::vector<FlatText::Line> &lines)
+void appendTrimmedLine(QString &out, QStringView line, PackedPlaces &lines)
 {
     const QStringView kept = trimmedView(line);
-    lines.push_back({out.size(), kept.isEmpty() ? 0 : kept.data() - line.data()});
+    lines.append(out.size(), kept.isEmpty() ? 0 : kept.data() - line.data());
     out += QLatin1Char(' ');
     out += kept;
 }
@@ -15,7 +15,7 @@ void appendTrimmedLine(QString &out, QStringView line, std::vector<FlatText::Lin
 // Removes comments as the repeated search from the start would, in one pass: the
 // kept text never holds a whole "/*" or "*/", so after a removal the next tokens
 // can only start at the seam (the kept text's last character) or further on.
-int stripComments(QString &text, std::vector<FlatText::Piece> &pieces)
+int stripComments(QString &text, PackedPlaces &pieces)
 {
     const qsizetype n = text.size();
     if (n < 2)
@@ -60,7 +60,7 @@ int stripComments(QString &text, std::vector<FlatText::Piece> &pieces)
         } else if (seamOpen) {
             --kept;
         } else if (openAt > pos) {
-            pieces.push_back({kept, pos - kept});
+            pieces.append(kept, pos - kept);
             std::copy(buffer + pos, buffer + openAt, buffer + kept);
             kept += openAt - pos;
         }
@@ -69,7 +69,7 @@ int stripComments(QString &text, std::vector<FlatText::Piece> &pieces)
     if (kept < 0)
         return 0;
     if (pos < n)
-        pieces.push_back({kept, pos - kept});
+        pieces.append(kept, pos - kept);
     std::copy(buffer + pos, buffer + n, buffer + kept);
     text.truncate(kept + (n - pos));
     return count;
@@ -94,7 +94,6 @@ FlatText joinAndStripComments(const QStringList &lines)
     for (const QString &line : lines)
         size += line.size() + 1;
     result.text.reserve(size);
-    result.lines.reserve(size_t(lines.size()));
     for (const QString &line : lines)
         appendTrimmedLine(result.text, line, result.lines);
     result.commentCount = stripComments(result.text, result.pieces);
@@ -106,14 +105,14 @@ namespace {
 // Joins the lines of in[0, n), each trimmed and preceded by one blank, into out and
 // returns the length written. `out` may be in - 1: every line end becomes one blank,
 // so what is written never overtakes what is still to be read.
-qsizetype joinLines(const char16_t *in, qsizetype n, char16_t *out, std::vector<FlatText::Line> &lines)
+qsizetype joinLines(const char16_t *in, qsizetype n, char16_t *out, PackedPlaces &lines)
 {
     qsizetype written = 0;
     auto appendLine = [&](qsizetype from, qsizetype to) {
         const qsizetype lineStart = from;
         while (from < to && in[from] <= 0x20)
             ++from;
-        lines.push_back({written, from < to ? from - lineStart : 0});
+        lines.append(written, from < to ? from - lineStart : 0);
         while (to > from && in[to - 1] <= 0x20)
             --to;
         out[written++] = u' ';
@@ -190,14 +189,71 @@ std::pair<qsizetype, qsizetype> FlatText::sheetPosition(qsizetype offset) const
 {
     // Back to the joined text: the last piece starting at or before the offset moved it.
     qsizetype joined = offset;
-    const auto piece = std::upper_bound(pieces.begin(), pieces.end(), offset,
-                                        [](qsizetype o, const Piece &p) { return o < p.start; });
-    if (piece != pieces.begin())
-        joined += std::prev(piece)->shift;
-    const auto line = std::upper_bound(lines.begin(), lines.end(), joined,
-                                       [](qsizetype o, const Line &l) { return o < l.joinedStart; });
-    if (line == lines.begin())
+    if (const PackedPlaces::Entry piece = pieces.lastAtOrBefore(offset); piece.index >= 0)
+        joined += piece.value;
+    const PackedPlaces::Entry line = lines.lastAtOrBefore(joined);
+    if (line.index < 0)
         return {0, 0};
-    const Line &l = *std::prev(line);
-    return {std::prev(line) - lines.begin(), qMax<qsizetype>(0, joined - l.joinedStart - 1 + l.trimmed)};
+    return {line.index, qMax<qsizetype>(0, joined - line.key - 1 + line.value)};
+}
+
+namespace {
+
+// Seven bits to a byte, the high bit set on all but the last.
+void appendNumber(std::vector<quint8> &bytes, quint64 number)
+{
+    for (; number >= 0x80; number >>= 7)
+        bytes.push_back(quint8(number | 0x80));
+    bytes.push_back(quint8(number));
+}
+
+quint64 readNumber(const quint8 *&at)
+{
+    quint64 number = 0;
+    for (int shift = 0;; shift += 7) {
+        const quint8 byte = *at++;
+        number |= quint64(byte & 0x7f) << shift;
+        if (!(byte & 0x80))
+            return number;
+    }
+}
+
+} // namespace
+
+// Each entry is its key's distance from the last one, doubled, plus one when a value
+// follows: a line without indentation or an empty one takes one byte.
+void PackedPlaces::append(qsizetype key, qsizetype value)
+{
+    Q_ASSERT(key >= m_lastKey && value >= 0);
+    if (m_size % kStride == 0) {
+        m_marks.push_back({key, m_bytes.size()});
+        m_lastKey = key;
+    }
+    appendNumber(m_bytes, (quint64(key - m_lastKey) << 1) | (value != 0));
+    if (value != 0)
+        appendNumber(m_bytes, quint64(value));
+    m_lastKey = key;
+    ++m_size;
+}
+
+PackedPlaces::Entry PackedPlaces::lastAtOrBefore(qsizetype key) const
+{
+    const auto mark
+        = std::upper_bound(m_marks.begin(), m_marks.end(), key, [](qsizetype k, const Mark &m) { return k < m.key; });
+    if (mark == m_marks.begin())
+        return {};
+    Entry found;
+    Entry next{(std::prev(mark) - m_marks.begin()) * kStride, std::prev(mark)->key, 0};
+    const quint8 *at = m_bytes.data() + std::prev(mark)->at;
+    const quint8 *end = mark == m_marks.end() ? m_bytes.data() + m_bytes.size() : m_bytes.data() + mark->at;
+    while (at < end) {
+        const quint64 head = readNumber(at);
+        next.key += qsizetype(head >> 1);
+        next.value = head & 1 ? qsizetype(readNumber(at)) : 0;
+        if (next.key > key)
+            break;
+        found = next;
+        ++next.index;
+    }
+    return found;
 }

@@ -6,6 +6,40 @@
 
 #include <vector>
 
+// Pairs of numbers in the order of their keys, a few bytes each: one is kept for
+// every line and every comment, and a sheet of empty lines or tiny comments would
+// otherwise take many times its own size.
+class PackedPlaces
+{
+public:
+    struct Entry
+    {
+        qsizetype index = -1; // -1: no entry
+        qsizetype key = 0;
+        qsizetype value = 0;
+    };
+
+    // `key` is at least the last one appended; `value` is at least 0.
+    void append(qsizetype key, qsizetype value);
+    // The last entry whose key is at most `key`.
+    Entry lastAtOrBefore(qsizetype key) const;
+    qsizetype size() const { return m_size; }
+
+private:
+    // Every kStride-th entry is found through a mark; the entries between are read on
+    // from it.
+    static constexpr qsizetype kStride = 32;
+    struct Mark
+    {
+        qsizetype key;
+        size_t at;
+    };
+    std::vector<quint8> m_bytes;
+    std::vector<Mark> m_marks;
+    qsizetype m_size = 0;
+    qsizetype m_lastKey = 0;
+};
+
 // The sheet as one line without comments, and where its characters came from.
 struct FlatText
 {
@@ -15,20 +49,10 @@ struct FlatText
     // Each line of the sheet in the joined text (before comments were removed): the
     // offset of the blank put in front of it, and how many characters trimming took
     // from its start.
-    struct Line
-    {
-        qsizetype joinedStart;
-        qsizetype trimmed;
-    };
-    std::vector<Line> lines;
+    PackedPlaces lines;
     // Each piece of the joined text kept by the comments' removal: where it starts in
     // the flat text, and how far it was moved back. In flat-text order.
-    struct Piece
-    {
-        qsizetype start;
-        qsizetype shift;
-    };
-    std::vector<Piece> pieces;
+    PackedPlaces pieces;
 
     // The line and column in the sheet (both from 0, the column in characters) of the
     // flat text's character at `offset`.

@@ -38,12 +38,15 @@ std::optional<int> run(const CommandLine &commandLine)
     if (!commandLine.analyseFile.isEmpty() || !commandLine.previewHtmlFile.isEmpty()
         || !commandLine.tokensFile.isEmpty()) {
         bool toStandardError = false;
+        bool writeFailed = false;
         const SheetReport::Output out = !commandLine.analyseFile.isEmpty()
             ? SheetReport::analyse(commandLine.analyseFile, commandLine.syntax, toStandardError)
             : !commandLine.previewHtmlFile.isEmpty()
             ? SheetReport::previewHtml(commandLine.previewHtmlFile, commandLine.syntax, toStandardError)
-            : SheetReport::tokens(commandLine.tokensFile, toStandardError);
-        if (!writeOut(toStandardError ? stderr : stdout, out.text))
+            : SheetReport::tokens(
+                commandLine.tokensFile, toStandardError,
+                [](const QByteArray &piece) { return writeOut(stdout, piece); }, writeFailed);
+        if (writeFailed || !writeOut(toStandardError ? stderr : stdout, out.text))
             return outputFailed();
         return out.exitCode;
     }

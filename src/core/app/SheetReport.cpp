@@ -33,14 +33,6 @@ bool readFile(Read read, const QString &path, Result &result, Output &failure)
     }
 }
 
-bool readLines(const QString &path, QStringList &lines, Output &failure)
-{
-    TextFileFormat::Decoded decoded;
-    const bool ok = readFile(DocumentFile::read, path, decoded, failure);
-    lines = std::move(decoded.lines);
-    return ok;
-}
-
 // The file's text in one piece: for a multi-megabyte sheet a list of its lines costs
 // more than the analysis.
 bool readText(const QString &path, QString &text, Output &failure)
@@ -108,21 +100,34 @@ Output analyse(const QString &path, AnalysisSyntax syntax, bool &toStandardError
     return out;
 }
 
-Output tokens(const QString &path, bool &toStandardError)
+Output tokens(const QString &path, bool &toStandardError, const Writer &write, bool &writeFailed)
 {
     Output out;
-    QStringList lines;
-    toStandardError = !readLines(path, lines, out);
+    QString text;
+    toStandardError = !readText(path, text, out);
+    writeFailed = false;
     if (toStandardError)
         return out;
+    constexpr qsizetype kPiece = 1 << 20;
+    QByteArray piece;
+    qsizetype lineNumber = 0;
     CssScanner scanner;
     scanner.resetRangeState();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        for (scanner.loadLine(lines[i]); !scanner.atLineEnd(); scanner.nextToken()) {
-            out.text += QByteArray::number(i + 1) + ':' + QByteArray::number(scanner.tokenStart()) + ':'
-                + QByteArray::number(scanner.tokenLength()) + ':' + QByteArray::number(int(scanner.tokenKind())) + '\n';
+    TextFileFormat::forEachLine(text, [&](QStringView line) {
+        if (writeFailed)
+            return;
+        const QByteArray prefix = QByteArray::number(++lineNumber) + ':';
+        for (scanner.loadLine(line); !scanner.atLineEnd(); scanner.nextToken()) {
+            piece += prefix + QByteArray::number(scanner.tokenStart()) + ':' + QByteArray::number(scanner.tokenLength())
+                + ':' + QByteArray::number(int(scanner.tokenKind())) + '\n';
         }
-    }
+        if (piece.size() >= kPiece) {
+            writeFailed = !write(piece);
+            piece.clear();
+        }
+    });
+    if (!writeFailed)
+        out.text = std::move(piece);
     return out;
 }
 

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // The analysis without a window, for scripts.
 namespace SheetReport {
 
@@ -22,8 +24,14 @@ Output analyse(const QString &path, AnalysisSyntax syntax, bool &toStandardError
 // The preview page of the file, exactly as the HTML control gets it.
 Output previewHtml(const QString &path, AnalysisSyntax syntax, bool &toStandardError);
 
+// Takes a piece of the output; false when it could not be written.
+using Writer = std::function<bool(const QByteArray &)>;
+
 // Every token of every line as "line:start:length:kind" (line from 1, start from 0,
 // in characters), the comment state carried from line to line; EndOfLine is left out.
-Output tokens(const QString &path, bool &toStandardError);
+// The lines go to `write` in pieces as they are scanned, so that the list of a big
+// sheet is never held whole; `writeFailed` tells when one was not taken, which ends
+// the scan.
+Output tokens(const QString &path, bool &toStandardError, const Writer &write, bool &writeFailed);
 
 } // namespace SheetReport

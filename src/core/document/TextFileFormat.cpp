@@ -3,6 +3,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <utility>
+
 namespace TextFileFormat {
 
 namespace {
@@ -78,21 +81,23 @@ QStringEncoder encoderFor(Encoding encoding)
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    const QChar *data = text.constData();
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c != u'\r' && c != u'\n' && c != u'\0')
-            continue;
-        lines.append(QString(data + start, i - start));
-        if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(QString(data + start, n - start));
+    forEachLine(text, [&](QStringView line) { lines.append(line.toString()); });
     return lines;
+}
+
+QString joinedLines(QString &&text)
+{
+    QChar *data = text.data();
+    qsizetype written = 0;
+    bool first = true;
+    forEachLine(text, [&](QStringView line) {
+        if (!std::exchange(first, false))
+            data[written++] = QLatin1Char('\n'); // in place of a line end: never ahead of the reading
+        std::copy(line.begin(), line.end(), data + written);
+        written += line.size();
+    });
+    text.truncate(written);
+    return std::move(text);
 }
 
 DecodedText decodeText(const QByteArray &bytes)

@@ -51,7 +51,30 @@ bool encode(const QStringList &lines, const Format &format, QByteArray &out);
 // Every line, the last one included, followed by the line end; no byte order mark.
 bool encode(const QStringList &lines, LineEnd lineEnd, Encoding encoding, QByteArray &out);
 
-// Splits text at CR LF, LF, CR and NUL without the trailing empty line.
+// Calls `line(QStringView)` for each line of text split at CR LF, LF, CR and NUL,
+// without the trailing empty line.
+template<typename LineFunction>
+void forEachLine(QStringView text, LineFunction line)
+{
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'\r' && c != u'\n' && c != u'\0')
+            continue;
+        line(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        line(text.sliced(start));
+}
+
+// The lines of forEachLine joined by LF, in the text's own memory.
+QString joinedLines(QString &&text);
+
+// The lines of forEachLine as a list.
 QStringList splitLines(const QString &text);
 
 QByteArray lineEndBytes(LineEnd lineEnd);

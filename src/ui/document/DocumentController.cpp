@@ -71,8 +71,9 @@ void DocumentController::load(const QString &path)
 {
     // Nothing changes before the file has been read, so a failed read cannot leave
     // a name behind under which a later Save would overwrite that file.
-    const TextFileFormat::Decoded decoded = DocumentFile::read(path);
-    m_editor.setLines(decoded.lines);
+    TextFileFormat::DecodedText decoded = DocumentFile::readText(path);
+    const bool hasLines = !decoded.text.isEmpty();
+    m_editor.setWholeText(TextFileFormat::joinedLines(std::move(decoded.text)), hasLines);
     m_format = decoded.format;
     m_fileGone = false;
     showLineEnds();

@@ -209,10 +209,19 @@ QString SheetEditor::wholeText() const
 
 void SheetEditor::setLines(const QStringList &newLines)
 {
+    setWholeText(newLines.join(QLatin1Char('\n')), !newLines.isEmpty());
+}
+
+void SheetEditor::setWholeText(QString text, bool hasLines)
+{
     ++m_silent;
     markerDeleteAll();
-    setText(newLines.join(QLatin1Char('\n')));
-    m_noLines = newLines.isEmpty();
+    {
+        const QByteArray bytes = text.toUtf8();
+        text = QString();
+        SendScintilla(SCI_SETTEXT, bytes.constData());
+    }
+    m_noLines = !hasLines;
     send(SCI_EMPTYUNDOBUFFER);
     send(SCI_SETSAVEPOINT);
     send(SCI_GOTOPOS, 0);

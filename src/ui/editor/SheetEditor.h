@@ -29,6 +29,9 @@ public:
     // The whole text, lines separated by LF, read straight from the control's buffer.
     QString wholeText() const;
     void setLines(const QStringList &lines);
+    // The same for a text whose lines are separated by LF, taken over and let go as
+    // soon as the control holds it: a big sheet is not held twice.
+    void setWholeText(QString text, bool hasLines);
     // Recorded for undo, so that it joins the undo step of the edit it belongs to and
     // marks the document modified; not reported as a change. Every edit is recorded:
     // an unrecorded one leaves the document unmodified and can be lost unasked.

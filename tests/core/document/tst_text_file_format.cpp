@@ -37,6 +37,8 @@ private slots:
         const Decoded d = decode(bytes);
         QCOMPARE(d.lines, lines);
         QCOMPARE(d.format.lineEnd, lineEnd);
+        // The same lines for the editor in one piece, made in the text's own memory.
+        QCOMPARE(joinedLines(decodeText(bytes).text), lines.join(QLatin1Char('\n')));
     }
 
     void encoding_data()
