@@ -4,6 +4,8 @@
 // - keyAndRepaint: one character typed into the middle of the sheet and the whole
 //   window repainted at once; in the same run the bare editing control with the same
 //   text, key and repaint, and the ratio of the two;
+// - groupedAndFlatTree: keyAndRepaint with the grouped tree and the flat tree of rules
+//   shown in turn, and the ratio of the two;
 // - keyAndNextFrame: the same, but painting only what the key marked for repainting,
 //   as the window's next frame does;
 // - helpersOnAndOff: keyAndRepaint with the editor's colour swatches, completion,
@@ -12,7 +14,7 @@
 //   classic walk and by CSS syntax in turn, and the ratio of the two;
 // - keyToPreview: the key until the preview has shown the new page;
 // - open: opening the file until the window with its trees is painted, and until the
-//   preview has shown the sheet.
+//   preview has shown the sheet; openFlat the same with the flat tree shown.
 
 #include "MainWindowFixture.h"
 #include "SheetGenerator.h"
@@ -20,6 +22,7 @@
 #include "editor/SheetEditor.h"
 #include "preview/WebEnginePreview.h"
 #include "structure_view/AnalysisController.h"
+#include "structure_view/StructureView.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -244,6 +247,20 @@ void classicAndCssReading(benchmark::State &state, const Sheet &sheet)
         "classic", "css");
 }
 
+// The grouped tree and the flat tree of rules in turn; switching fills the one shown.
+void groupedAndFlatTree(benchmark::State &state, const Sheet &sheet)
+{
+    OpenSheet open(sheet);
+    auto *view = open.fixture.window->findChild<StructureView *>();
+    inTurn(
+        state, sheet, open,
+        [&](bool flat) {
+            if (view->groupedView() == flat)
+                view->groupedViewButton()->click();
+        },
+        "grouped", "flat");
+}
+
 void keyAndNextFrame(benchmark::State &state, const Sheet &sheet)
 {
     keyAndPaint(state, sheet, Frame::PendingUpdates);
@@ -272,10 +289,12 @@ void keyToPreview(benchmark::State &state, const Sheet &sheet)
     state.SetLabel(sheet.name);
 }
 
-void openSheet(benchmark::State &state, const Sheet &sheet)
+void openSheetWith(benchmark::State &state, const Sheet &sheet, bool flatTree)
 {
     MainWindowFixture fixture;
     fixture.open().resize(1280, 900);
+    if (flatTree)
+        fixture.window->findChild<StructureView *>()->groupedViewButton()->click();
     fixture.put(QStringLiteral("sheet.css"), sheet.bytes);
     double previewSeconds = 0;
     bool previewed = true;
@@ -301,6 +320,16 @@ void openSheet(benchmark::State &state, const Sheet &sheet)
     state.SetLabel(sheet.name);
 }
 
+void openSheet(benchmark::State &state, const Sheet &sheet)
+{
+    openSheetWith(state, sheet, false);
+}
+
+void openSheetFlat(benchmark::State &state, const Sheet &sheet)
+{
+    openSheetWith(state, sheet, true);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -320,9 +349,11 @@ int main(int argc, char **argv)
     } kinds[] = {{"keyAndRepaint/", keyAndRepaint, 40},
                  {"helpersOnAndOff/", helpersOnAndOff, 40},
                  {"classicAndCssReading/", classicAndCssReading, 40},
+                 {"groupedAndFlatTree/", groupedAndFlatTree, 40},
                  {"keyAndNextFrame/", keyAndNextFrame, 40},
                  {"keyToPreview/", keyToPreview, 6},
-                 {"open/", openSheet, 3}};
+                 {"open/", openSheet, 3},
+                 {"openFlat/", openSheetFlat, 3}};
     for (const auto &kind : kinds) {
         for (const Sheet &sheet : all) {
             benchmark::RegisterBenchmark((kind.name + sheet.name).c_str(), kind.measure, sheet)

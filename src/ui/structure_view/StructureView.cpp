@@ -1,5 +1,7 @@
 #include "StructureView.h"
 
+#include "RuleTreeModel.h"
+
 #include "app/Collation.h"
 #include "i18n/UiTexts.h"
 #include "pictures/Pictures.h"
@@ -95,7 +97,7 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        const auto *tree = qobject_cast<const QTreeWidget *>(widget);
+        const auto *tree = qobject_cast<const QTreeView *>(widget);
         if (element != PE_IndicatorBranch || !tree || !(option->state & State_Selected)) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
@@ -113,9 +115,10 @@ private:
     bool m_grouped;
 };
 
-QTreeWidget *selectorTree(QWidget *parent, const char *name)
+template<typename Tree>
+Tree *selectorTree(QWidget *parent, const char *name)
 {
-    auto *tree = new QTreeWidget(parent);
+    auto *tree = new Tree(parent);
     tree->setObjectName(QLatin1String(name));
     tree->setHeaderHidden(true);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -139,17 +142,6 @@ QToolButton *toggle(QWidget *parent, const char *name, const char *picture, cons
     return button;
 }
 
-QTreeWidgetItem *ruleItem(const StructureView::FlatNode &rule)
-{
-    auto *item = new QTreeWidgetItem(QStringList{rule.text});
-    item->setIcon(0, Pictures::selectorPicture(rule.kind));
-    for (const QString &declaration : rule.declarations) {
-        auto *child = new QTreeWidgetItem(item, {declaration});
-        child->setIcon(0, Pictures::analysisPicture(Pictures::AnalysisPicture::Declaration));
-    }
-    return item;
-}
-
 } // namespace
 
 StructureView::StructureView(QWidget *parent) : QWidget(parent)
@@ -167,8 +159,10 @@ StructureView::StructureView(QWidget *parent) : QWidget(parent)
     barLayout->addWidget(m_autoSortButton);
     barLayout->addStretch();
 
-    m_groupedTree = selectorTree(this, "groupedTree");
-    m_ruleTree = selectorTree(this, "ruleTree");
+    m_groupedTree = selectorTree<QTreeWidget>(this, "groupedTree");
+    m_ruleTree = selectorTree<QTreeView>(this, "ruleTree");
+    m_ruleModel = new RuleTreeModel(m_ruleTree);
+    m_ruleTree->setModel(m_ruleModel);
     m_ruleTree->hide();
     m_groupedTree->setItemDelegate(new SelectorDelegate(m_repeated, true, m_groupedTree));
     m_ruleTree->setItemDelegate(new SelectorDelegate(m_repeated, false, m_ruleTree));
@@ -265,14 +259,14 @@ StructureView::StructureView(QWidget *parent) : QWidget(parent)
     m_goToRuleAction->setObjectName(QStringLiteral("actionGoToRule"));
     setUiTextId(m_goToRuleAction, UiText::GoToRule);
     connect(m_goToRuleAction, &QAction::triggered, this, &StructureView::goToRule);
-    for (QTreeWidget *tree : {m_groupedTree, m_ruleTree}) {
+    for (QTreeView *tree : {static_cast<QTreeView *>(m_groupedTree), m_ruleTree}) {
         tree->installEventFilter(this);
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(tree, &QTreeWidget::customContextMenuRequested, this, [this, tree](const QPoint &pos) {
-            QTreeWidgetItem *item = tree->itemAt(pos);
-            if (!item || (tree == m_groupedTree && !item->parent()))
+        connect(tree, &QTreeView::customContextMenuRequested, this, [this, tree](const QPoint &pos) {
+            const QModelIndex index = tree->indexAt(pos);
+            if (!index.isValid() || (tree == m_groupedTree && !index.parent().isValid()))
                 return; // a group has no rule
-            tree->setCurrentItem(item);
+            tree->setCurrentIndex(index);
             auto *menu = new QMenu(tree);
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->addAction(m_goToRuleAction);
@@ -283,22 +277,19 @@ StructureView::StructureView(QWidget *parent) : QWidget(parent)
 
 bool StructureView::goToRule()
 {
-    QTreeWidget *tree = groupedView() ? m_groupedTree : m_ruleTree;
-    QTreeWidgetItem *item = tree->currentItem();
-    if (!item)
-        return false;
-    if (tree == m_groupedTree) {
-        if (!item->parent())
-            return false; // a group
+    if (groupedView()) {
+        const QTreeWidgetItem *item = m_groupedTree->currentItem();
+        if (!item || !item->parent())
+            return false; // none, or a group
         emit selectorRequested(item->text(0));
         return true;
     }
-    if (item->parent())
-        item = item->parent(); // a declaration: its rule
-    const int row = tree->indexOfTopLevelItem(item);
-    if (row < 0 || size_t(row) >= m_shownRules.size())
+    QModelIndex index = m_ruleTree->currentIndex();
+    if (!index.isValid())
         return false;
-    emit occurrenceRequested(m_shownRules[size_t(row)].occurrence);
+    if (index.parent().isValid())
+        index = index.parent(); // a declaration: its rule
+    emit occurrenceRequested(m_ruleModel->rules()[size_t(index.row())].occurrence);
     return true;
 }
 
@@ -383,45 +374,50 @@ void StructureView::setRepeated(const QStringList &repeated)
 
 void StructureView::showRules(std::vector<FlatNode> rules, bool sorted)
 {
-    if (sorted) {
-        // Keys of the collation are kept between walks: most rules come again.
-        QHash<QString, QCollatorSortKey> &keys = m_sortKeys;
-        auto keyOf = [&keys](const QString &text) -> const QCollatorSortKey & {
-            auto it = keys.find(text);
-            if (it == keys.end())
-                it = keys.insert(text, alphabeticalSortKey(text));
-            return *it;
-        };
-        auto less = [&](const QString &a, const QString &b) {
-            const int order = keyOf(a).compare(keyOf(b));
-            return order != 0 ? order < 0 : a < b;
-        };
-        std::reverse(rules.begin(), rules.end()); // equal texts keep the newest on top
-        std::stable_sort(rules.begin(), rules.end(),
-                         [&](const FlatNode &a, const FlatNode &b) { return less(a.text, b.text); });
-        for (FlatNode &rule : rules)
-            std::stable_sort(rule.declarations.begin(), rule.declarations.end(), less);
-        if (keys.size() > 4 * qsizetype(rules.size()) + 1024)
-            keys.clear();
-    } else {
-        std::reverse(rules.begin(), rules.end());
+    // Newest on top; sorted, equal texts keep the newest on top.
+    const bool sameSelectors = sorted && rules.size() == m_documentOrder.size() && !m_order.empty()
+        && std::equal(rules.cbegin(), rules.cend(), m_documentOrder.cbegin(),
+                      [](const FlatNode &a, const FlatNode &b) { return a.text == b.text; });
+    // Keys of the collation are kept between walks: most rules come again.
+    QHash<QString, QCollatorSortKey> &keys = m_sortKeys;
+    auto keyOf = [&keys](const QString &text) -> const QCollatorSortKey & {
+        auto it = keys.find(text);
+        if (it == keys.end())
+            it = keys.insert(text, alphabeticalSortKey(text));
+        return *it;
+    };
+    auto less = [&](const QString &a, const QString &b) {
+        const int order = keyOf(a).compare(keyOf(b));
+        return order != 0 ? order < 0 : a < b;
+    };
+    if (!sameSelectors) {
+        m_order.resize(rules.size());
+        for (size_t i = 0; i < rules.size(); ++i)
+            m_order[i] = rules.size() - 1 - i;
+        if (sorted)
+            std::stable_sort(m_order.begin(), m_order.end(),
+                             [&](size_t a, size_t b) { return less(rules[a].text, rules[b].text); });
     }
-
-    // Only the rows between the unchanged head and tail are replaced.
-    const size_t common = std::min(rules.size(), m_shownRules.size());
-    size_t head = 0;
-    while (head < common && rules[head] == m_shownRules[head])
-        ++head;
-    size_t tail = 0;
-    while (tail < common - head && rules[rules.size() - 1 - tail] == m_shownRules[m_shownRules.size() - 1 - tail])
-        ++tail;
-    for (size_t i = m_shownRules.size() - tail; i > head; --i)
-        delete m_ruleTree->takeTopLevelItem(int(i - 1));
-    QList<QTreeWidgetItem *> items;
-    for (size_t i = head; i < rules.size() - tail; ++i)
-        items << ruleItem(rules[i]);
-    m_ruleTree->insertTopLevelItems(int(head), items);
-    m_shownRules = std::move(rules);
+    std::vector<FlatNode> shown;
+    shown.reserve(rules.size());
+    const std::vector<FlatNode> &before = m_ruleModel->rules();
+    for (size_t row = 0; row < m_order.size(); ++row) {
+        const size_t i = m_order[row];
+        shown.push_back(rules[i]);
+        if (!sorted)
+            continue;
+        // Declarations as last time are sorted as last time.
+        if (sameSelectors && rules[i].declarations == m_documentOrder[i].declarations)
+            shown.back().declarations = before[row].declarations;
+        else
+            std::stable_sort(shown.back().declarations.begin(), shown.back().declarations.end(), less);
+    }
+    if (keys.size() > 4 * qsizetype(rules.size()) + 1024)
+        keys.clear();
+    m_documentOrder = std::move(rules);
+    if (!sorted)
+        m_order.clear(); // the next sorted walk sorts afresh
+    m_ruleModel->setRules(std::move(shown));
 }
 
 void StructureView::syncGroup(Group &group, const QStringList &list)

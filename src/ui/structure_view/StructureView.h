@@ -15,8 +15,10 @@
 class QAction;
 class QLabel;
 class QToolButton;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
+class RuleTreeModel;
 
 // The "Selektoren" page: a tool bar of three toggles, the grouped tree of the sheet's
 // selectors over the flat tree of its rules, and the parser status bar.
@@ -67,7 +69,7 @@ public:
     QToolButton *declarationsButton() const { return m_declarationsButton; }
     QToolButton *autoSortButton() const { return m_autoSortButton; }
     QTreeWidget *groupedTree() const { return m_groupedTree; }
-    QTreeWidget *ruleTree() const { return m_ruleTree; }
+    QTreeView *ruleTree() const { return m_ruleTree; }
     // "Go to rule" for the current node of the tree shown; also its context menu's entry.
     QAction *goToRuleAction() const { return m_goToRuleAction; }
 
@@ -103,14 +105,18 @@ private:
     bool goToRule();
 
     Group m_groups[4]; // element, ID, class, at-rules: the order of the tree
-    std::vector<FlatNode> m_shownRules;
+    // The rules in document order as last shown, and where each went in the tree:
+    // while the selectors stay the same (most keys) the order is reused.
+    std::vector<FlatNode> m_documentOrder;
+    std::vector<size_t> m_order;
     QSet<QString> m_repeated;
     QHash<QString, QCollatorSortKey> m_sortKeys; // for sorting the flat tree
     QToolButton *m_groupedViewButton;
     QToolButton *m_declarationsButton;
     QToolButton *m_autoSortButton;
     QTreeWidget *m_groupedTree;
-    QTreeWidget *m_ruleTree;
+    QTreeView *m_ruleTree;
+    RuleTreeModel *m_ruleModel;
     QWidget *m_parserStatus;
     QLabel *m_statusIcon;
     QLabel *m_statusText;

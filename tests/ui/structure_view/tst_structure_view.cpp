@@ -22,31 +22,48 @@ QStringList childTexts(const QTreeWidgetItem *node)
     return texts;
 }
 
-// The groups shown.
-QStringList topLevel(const QTreeWidget *tree)
+QStringList childTexts(const QModelIndex &node)
 {
     QStringList texts;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        if (!tree->topLevelItem(i)->isHidden())
-            texts << tree->topLevelItem(i)->text(0);
+    for (int i = 0; i < node.model()->rowCount(node); ++i)
+        texts << node.model()->index(i, 0, node).data().toString();
+    return texts;
+}
+
+// The top rows shown: the groups, or the flat tree's rules.
+QStringList topLevel(const QTreeView *tree)
+{
+    QStringList texts;
+    for (int i = 0; i < tree->model()->rowCount(); ++i) {
+        if (!tree->isRowHidden(i, {}))
+            texts << tree->model()->index(i, 0).data().toString();
     }
     return texts;
 }
 
+QModelIndex topRow(const QTreeView *tree, int row)
+{
+    return tree->model()->index(row, 0);
+}
+
 // The font and colours the tree's painting would use for a row.
-QStyleOptionViewItem lookOf(QTreeWidget *tree, QTreeWidgetItem *item)
+QStyleOptionViewItem lookOf(QTreeView *tree, const QModelIndex &index)
 {
     QStyleOptionViewItem option;
     option.initFrom(tree);
-    if (item->isSelected())
+    if (tree->selectionModel()->isSelected(index))
         option.state |= QStyle::State_Selected;
-    const QModelIndex index = tree->indexFromItem(item);
     struct Probe : QStyledItemDelegate
     {
         using QStyledItemDelegate::initStyleOption;
     };
     static_cast<Probe *>(static_cast<QStyledItemDelegate *>(tree->itemDelegate()))->initStyleOption(&option, index);
     return option;
+}
+
+QStyleOptionViewItem lookOf(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    return lookOf(tree, tree->indexFromItem(item));
 }
 
 } // namespace
@@ -148,18 +165,18 @@ private slots:
         view->groupedViewButton()->click(); // the flat view
         view->declarationsButton()->click();
         f->type(QStringLiteral(" "));
-        QTreeWidget *flat = view->ruleTree();
+        QTreeView *flat = view->ruleTree();
         QCOMPARE(topLevel(flat), (QStringList{"p", "p", "q"})); // sorted
         // The node of the first rule carries its declaration, the repeat none.
         int withChild = 0;
         for (int i = 0; i < 2; ++i) {
-            QVERIFY(lookOf(flat, flat->topLevelItem(i)).font.bold());
-            withChild += flat->topLevelItem(i)->childCount();
+            QVERIFY(lookOf(flat, topRow(flat, i)).font.bold());
+            withChild += flat->model()->rowCount(topRow(flat, i));
         }
         QCOMPARE(withChild, 1);
-        flat->topLevelItem(2)->setSelected(true);
-        QCOMPARE(lookOf(flat, flat->topLevelItem(2)).backgroundBrush.color(), QColor(255, 223, 94));
-        QCOMPARE(lookOf(flat, flat->topLevelItem(2)).palette.color(QPalette::Text), QColor(Qt::black));
+        flat->selectionModel()->select(topRow(flat, 2), QItemSelectionModel::Select);
+        QCOMPARE(lookOf(flat, topRow(flat, 2)).backgroundBrush.color(), QColor(255, 223, 94));
+        QCOMPARE(lookOf(flat, topRow(flat, 2)).palette.color(QPalette::Text), QColor(Qt::black));
     }
 
     // A selected row shows one colour across, branch area included: the yellow, or
@@ -182,13 +199,16 @@ private slots:
         f->type(QStringLiteral("p{a:b} p{c:d} q{}"));
         if (!grouped)
             view->groupedViewButton()->click();
-        QTreeWidget *tree = grouped ? view->groupedTree() : view->ruleTree();
+        QTreeView *tree = grouped ? static_cast<QTreeView *>(view->groupedTree()) : view->ruleTree();
         tree->expandAll();
-        QTreeWidgetItem *item = tree->findItems(node, Qt::MatchExactly | Qt::MatchRecursive).value(0);
-        QVERIFY(item);
-        tree->setCurrentItem(item);
+        const QModelIndex item = tree->model()
+                                     ->match(topRow(tree, 0), Qt::DisplayRole, node, 1,
+                                             Qt::MatchExactly | Qt::MatchRecursive | Qt::MatchWrap)
+                                     .value(0);
+        QVERIFY(item.isValid());
+        tree->setCurrentIndex(item);
         QTest::qWait(50);
-        const QRect row = tree->visualItemRect(item);
+        const QRect row = tree->visualRect(item);
         const QImage image = tree->viewport()->grab().toImage();
         const QColor expected = yellow ? QColor(255, 223, 94) : tree->palette().color(QPalette::Base);
         for (const int x : {1, row.left() - 1, row.right() - 2}) {
@@ -202,7 +222,7 @@ private slots:
     void flatTreeOnlyWithoutGroups()
     {
         f->type(QStringLiteral("b{} a{x:1;y:2}"));
-        QCOMPARE(view->ruleTree()->topLevelItemCount(), 0);
+        QCOMPARE(view->ruleTree()->model()->rowCount(), 0);
         view->groupedViewButton()->click();
         QVERIFY(view->ruleTree()->isVisible());
         QVERIFY(!view->groupedTree()->isVisible());
@@ -212,9 +232,9 @@ private slots:
         f->type(QStringLiteral(" "));
         QCOMPARE(topLevel(view->ruleTree()), (QStringList{"a", "b"}));
         view->declarationsButton()->click();
-        QCOMPARE(childTexts(view->ruleTree()->topLevelItem(0)), (QStringList{"x:1", "y:2"}));
+        QCOMPARE(childTexts(topRow(view->ruleTree(), 0)), (QStringList{"x:1", "y:2"}));
         view->groupedViewButton()->click();
-        QCOMPARE(view->ruleTree()->topLevelItemCount(), 0);
+        QCOMPARE(view->ruleTree()->model()->rowCount(), 0);
     }
 
     void sortedFlatTreeWithSortedDeclarations()
@@ -223,11 +243,11 @@ private slots:
         view->declarationsButton()->click();
         f->type(QStringLiteral("b{} a{z:1;m:2}"));
         QCOMPARE(topLevel(view->ruleTree()), (QStringList{"a", "b"}));
-        QCOMPARE(childTexts(view->ruleTree()->topLevelItem(0)), (QStringList{"m:2", "z:1"}));
+        QCOMPARE(childTexts(topRow(view->ruleTree(), 0)), (QStringList{"m:2", "z:1"}));
         view->declarationsButton()->click(); // the walk alone: reverse document order
         view->declarationsButton()->click();
         QCOMPARE(topLevel(view->ruleTree()), (QStringList{"a", "b"}));
-        QCOMPARE(childTexts(view->ruleTree()->topLevelItem(0)), (QStringList{"z:1", "m:2"}));
+        QCOMPARE(childTexts(topRow(view->ruleTree(), 0)), (QStringList{"z:1", "m:2"}));
     }
 
     // On a large sheet every keystroke inside a declaration must leave the trees'
@@ -250,8 +270,8 @@ private slots:
         if (!sorted)
             view->autoSortButton()->click();
         f->editor()->setText(QStringLiteral("b { color: red }\n.k, a { margin: 0 }\n#i { x: 1 }\nb { y: 2 }\n"));
-        QTreeWidget *tree = grouped ? view->groupedTree() : view->ruleTree();
-        QVERIFY(tree->topLevelItemCount() > 0);
+        QTreeView *tree = grouped ? static_cast<QTreeView *>(view->groupedTree()) : view->ruleTree();
+        QVERIFY(tree->model()->rowCount() > 0);
         QAbstractItemModel *model = tree->model();
         const char *changes[]
             = {SIGNAL(rowsInserted(QModelIndex, int, int)),
@@ -343,13 +363,14 @@ private slots:
         // The flat tree: each ".k" row goes to its own rule, a declaration to its rule.
         view->declarationsButton()->click();
         view->groupedViewButton()->click();
-        QTreeWidget *flat = view->ruleTree();
+        QTreeView *flat = view->ruleTree();
         QList<std::pair<int, int>> places;
-        for (int row = 0; row < flat->topLevelItemCount(); ++row) {
-            if (flat->topLevelItem(row)->text(0) != QLatin1String(".k"))
+        for (int row = 0; row < flat->model()->rowCount(); ++row) {
+            const QModelIndex rule = topRow(flat, row);
+            if (rule.data().toString() != QLatin1String(".k"))
                 continue;
-            QTreeWidgetItem *rule = flat->topLevelItem(row);
-            flat->setCurrentItem(rule->childCount() > 0 ? rule->child(0) : rule); // a repeat has no declarations
+            // A repeat has no declarations.
+            flat->setCurrentIndex(flat->model()->rowCount(rule) > 0 ? flat->model()->index(0, 0, rule) : rule);
             QTest::keyClick(flat, Qt::Key_Enter);
             places << caret();
         }
@@ -397,10 +418,10 @@ private slots:
         // The flat tree lists each rule with its own declarations.
         view->declarationsButton()->click();
         view->groupedViewButton()->click();
-        QTreeWidget *flat = view->ruleTree();
+        QTreeView *flat = view->ruleTree();
         QStringList rules;
-        for (int row = 0; row < flat->topLevelItemCount(); ++row)
-            rules << flat->topLevelItem(row)->text(0) + u' ' + childTexts(flat->topLevelItem(row)).join(u',');
+        for (int row = 0; row < flat->model()->rowCount(); ++row)
+            rules << topRow(flat, row).data().toString() + u' ' + childTexts(topRow(flat, row)).join(u',');
         QCOMPARE(rules,
                  (QStringList{"a::after content:\"}\"", ".card .title e:f", ".card:hover c:d", ".card color:red",
                               ".col a:b"})); // newest on top until the next key
