@@ -28,9 +28,10 @@ AppError AppError::cannotWriteTo(const QString &path, int writeError)
     return AppError(withReason(QStringLiteral("In %1 kann nicht geschrieben werden").arg(path), writeError));
 }
 
-AppError AppError::tooLarge(const QString &path)
+AppError AppError::tooLarge(const QString &path, qint64 limit)
 {
-    return AppError(QStringLiteral("Datei %1 ist zu groß: Stylograf öffnet Dateien bis 256 MB").arg(path));
+    return AppError(
+        QStringLiteral("Datei %1 ist zu groß: Stylograf öffnet Dateien bis %2 MB").arg(path).arg(limit >> 20));
 }
 
 QString errorBoxText(const QString &text)

@@ -17,7 +17,7 @@ public:
     // With the system's error number of a failed write, the text names the reason.
     static AppError cannotCreate(const QString &path, int writeError = 0);
     static AppError cannotWriteTo(const QString &path, int writeError = 0);
-    static AppError tooLarge(const QString &path);
+    static AppError tooLarge(const QString &path, qint64 limit);
 
 private:
     QString m_text;

@@ -20,27 +20,18 @@ QByteArray json(const QStringList &list)
     return QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact);
 }
 
-template<typename Result, typename Read>
-bool readFile(Read read, const QString &path, Result &result, Output &failure)
+// The file's text in one piece: for a multi-megabyte sheet a list of its lines costs
+// more than the analysis.
+bool readText(const QString &path, QString &text, Output &failure)
 {
     try {
-        result = read(path);
+        text = DocumentFile::readText(path).text;
         return true;
     } catch (const AppError &error) {
         failure.text = errorBoxText(error.text()).toUtf8() + '\n';
         failure.exitCode = 2;
         return false;
     }
-}
-
-// The file's text in one piece: for a multi-megabyte sheet a list of its lines costs
-// more than the analysis.
-bool readText(const QString &path, QString &text, Output &failure)
-{
-    TextFileFormat::DecodedText decoded;
-    const bool ok = readFile(DocumentFile::readText, path, decoded, failure);
-    text = std::move(decoded.text);
-    return ok;
 }
 
 } // namespace

@@ -1,36 +1,35 @@
 #include "DocumentFile.h"
 
 #include "app/AppError.h"
-#include "app/WholeFile.h"
 
 namespace DocumentFile {
 
 namespace {
 
-QByteArray readBytes(const QString &path)
+QByteArray readBytes(const QString &path, qint64 limit)
 {
     QByteArray bytes;
-    switch (readWholeFile(path, bytes)) {
+    switch (readWholeFile(path, bytes, limit)) {
     case ReadResult::Read:
         break;
     case ReadResult::CannotOpen:
         throw AppError::cannotOpen(path);
     case ReadResult::TooLarge:
-        throw AppError::tooLarge(path);
+        throw AppError::tooLarge(path, limit);
     }
     return bytes;
 }
 
 } // namespace
 
-TextFileFormat::Decoded read(const QString &path)
+TextFileFormat::Decoded read(const QString &path, qint64 limit)
 {
-    return TextFileFormat::decode(readBytes(path));
+    return TextFileFormat::decode(readBytes(path, limit));
 }
 
-TextFileFormat::DecodedText readText(const QString &path)
+TextFileFormat::DecodedText readText(const QString &path, qint64 limit)
 {
-    return TextFileFormat::decodeText(readBytes(path));
+    return TextFileFormat::decodeText(readBytes(path, limit));
 }
 
 bool write(const QString &path, const QStringList &lines, const TextFileFormat::Format &format)

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 RuleTreeModel::RuleTreeModel(QObject *parent)
-    : QAbstractItemModel(parent),
-      m_kindIcons{Pictures::selectorPicture(SelectorKind::Element), Pictures::selectorPicture(SelectorKind::Class),
-                  Pictures::selectorPicture(SelectorKind::Id)},
+    : QAbstractItemModel(parent), m_kindIcons{Pictures::selectorPicture(SelectorKind::Element),
+                                              Pictures::selectorPicture(SelectorKind::Class),
+                                              Pictures::selectorPicture(SelectorKind::Id)},
       m_declarationIcon(Pictures::analysisPicture(Pictures::AnalysisPicture::Declaration))
 {
 }

@@ -281,23 +281,32 @@ private slots:
 
     // What is not a regular file is refused at once: a FIFO never blocks the window,
     // a device never fills the memory.
+    // What is no file, and a file too big for the window (which needs many times a
+    // sheet's size), are refused before anything is read.
     void openingWhatIsNoFile_data()
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<bool>("drop");
+        QTest::addColumn<QString>("message");
+        const QString cannotOpen = QStringLiteral("Datei %1 kann nicht geöffnet werden.");
+        const QString tooBig = QStringLiteral("Datei %1 ist zu groß: Stylograf öffnet Dateien bis 64 MB.");
         for (const bool drop : {false, true}) {
             const char *how = drop ? "dropped" : "opened";
-            QTest::addRow("a FIFO, %s", how) << "fifo" << drop;
-            QTest::addRow("a device, %s", how) << "/dev/zero" << drop;
-            QTest::addRow("a folder, %s", how) << "folder" << drop;
+            QTest::addRow("a FIFO, %s", how) << "fifo" << drop << cannotOpen;
+            QTest::addRow("a device, %s", how) << "/dev/zero" << drop << cannotOpen;
+            QTest::addRow("a folder, %s", how) << "folder" << drop << cannotOpen;
+            QTest::addRow("over 64 MB, %s", how) << "big.css" << drop << tooBig;
         }
     }
     void openingWhatIsNoFile()
     {
         QFETCH(QString, what);
         QFETCH(bool, drop);
+        QFETCH(QString, message);
         QCOMPARE(::mkfifo(QFile::encodeName(f->path(QStringLiteral("fifo"))).constData(), 0600), 0);
         QDir(f->path(QString())).mkdir(QStringLiteral("folder"));
+        QFile big(f->path(QStringLiteral("big.css")));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize((qint64(64) << 20) + 1)); // sparse: takes no room
         const QString path = what.startsWith(QLatin1Char('/')) ? what : f->path(what);
         f->type(QStringLiteral("kept"));
         f->dialogs.answers << Answer::No; // the unsaved text may go
@@ -307,7 +316,7 @@ private slots:
             f->dialogs.openAnswers << path;
             f->action("actionOpen")->trigger();
         }
-        QCOMPARE(f->dialogs.askedTexts().value(1), QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(path));
+        QCOMPARE(f->dialogs.askedTexts().value(1), message.arg(path));
         QCOMPARE(f->editor()->allLines(), QStringList{QStringLiteral("kept")});
         QCOMPARE(f->field(2), kUntitled);
     }
