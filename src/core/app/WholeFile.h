@@ -3,9 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-// The largest file read whole: far above any style sheet, far below what would
-// exhaust the memory.
-inline constexpr qint64 kMaxFileSize = qint64(256) << 20;
+// The largest file read whole: far above any style sheet, and low enough that the
+// window, its analysis and preview (which hold up to about twenty times a sheet of
+// tiny rules) cannot exhaust the memory.
+inline constexpr qint64 kMaxFileSize = qint64(64) << 20;
 
 enum class ReadResult { Read, CannotOpen, TooLarge };
 

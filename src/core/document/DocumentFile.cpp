@@ -1,35 +1,36 @@
 #include "DocumentFile.h"
 
 #include "app/AppError.h"
+#include "app/WholeFile.h"
 
 namespace DocumentFile {
 
 namespace {
 
-QByteArray readBytes(const QString &path, qint64 limit)
+QByteArray readBytes(const QString &path)
 {
     QByteArray bytes;
-    switch (readWholeFile(path, bytes, limit)) {
+    switch (readWholeFile(path, bytes)) {
     case ReadResult::Read:
         break;
     case ReadResult::CannotOpen:
         throw AppError::cannotOpen(path);
     case ReadResult::TooLarge:
-        throw AppError::tooLarge(path, limit);
+        throw AppError::tooLarge(path, kMaxFileSize);
     }
     return bytes;
 }
 
 } // namespace
 
-TextFileFormat::Decoded read(const QString &path, qint64 limit)
+TextFileFormat::Decoded read(const QString &path)
 {
-    return TextFileFormat::decode(readBytes(path, limit));
+    return TextFileFormat::decode(readBytes(path));
 }
 
-TextFileFormat::DecodedText readText(const QString &path, qint64 limit)
+TextFileFormat::DecodedText readText(const QString &path)
 {
-    return TextFileFormat::decodeText(readBytes(path, limit));
+    return TextFileFormat::decodeText(readBytes(path));
 }
 
 bool write(const QString &path, const QStringList &lines, const TextFileFormat::Format &format)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "TextFileFormat.h"
-#include "app/WholeFile.h"
 
 #include <QString>
 
@@ -9,15 +8,11 @@
 // messages the user sees.
 namespace DocumentFile {
 
-// The largest file the window opens: its control, analysis, trees and preview hold
-// many times a sheet's size, where the reports for scripts need about four times.
-inline constexpr qint64 kMaxEditedFileSize = qint64(64) << 20;
-
 // Throws "Datei %s kann nicht geöffnet werden", also for what is not a regular file,
-// and the size error for a file over `limit`.
-TextFileFormat::Decoded read(const QString &path, qint64 limit = kMaxFileSize);
+// and the size error for a file over the size limit.
+TextFileFormat::Decoded read(const QString &path);
 // The same, the text in one piece.
-TextFileFormat::DecodedText readText(const QString &path, qint64 limit = kMaxFileSize);
+TextFileFormat::DecodedText readText(const QString &path);
 
 // Writes to a temporary file beside the target and replaces the target only when
 // everything was written, so a failed save leaves the old file as it was. Throws

@@ -71,7 +71,7 @@ void DocumentController::load(const QString &path)
 {
     // Nothing changes before the file has been read, so a failed read cannot leave
     // a name behind under which a later Save would overwrite that file.
-    TextFileFormat::DecodedText decoded = DocumentFile::readText(path, DocumentFile::kMaxEditedFileSize);
+    TextFileFormat::DecodedText decoded = DocumentFile::readText(path);
     const bool hasLines = !decoded.text.isEmpty();
     m_editor.setWholeText(TextFileFormat::joinedLines(std::move(decoded.text)), hasLines);
     m_format = decoded.format;

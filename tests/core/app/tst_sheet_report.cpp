@@ -226,8 +226,8 @@ private slots:
                                 << "kann nicht geöffnet werden";
         QTest::newRow("a folder") << "folder"
                                   << "kann nicht geöffnet werden";
-        QTest::newRow("over 256 MB") << "big.css"
-                                     << "ist zu groß: Stylograf öffnet Dateien bis 256 MB";
+        QTest::newRow("over 64 MB") << "big.css"
+                                    << "ist zu groß: Stylograf öffnet Dateien bis 64 MB";
     }
     void onlyRegularFilesAreRead()
     {
@@ -244,7 +244,7 @@ private slots:
             path = dir.filePath(what); // sparse: no disk space taken
             QFile big(path);
             QVERIFY(big.open(QIODevice::WriteOnly));
-            QVERIFY(big.resize((qint64(256) << 20) + 1));
+            QVERIFY(big.resize((qint64(64) << 20) + 1));
         }
         for (const char *option : {"--analyse", "--preview-html", "--tokens"}) {
             const Run run = stylograf({QLatin1String(option), path});
