@@ -5,7 +5,7 @@
 #   tests/install/tst_install.sh BUILD_FOLDER
 set -euo pipefail
 
-build="$1"
+build="$(cd "$1" && pwd)"
 work="$(mktemp -d)"
 trap 'kill "${pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -26,6 +26,22 @@ for size in 16 24 32 48 64 128 256; do
 done
 [ -s "$prefix/share/man/man1/stylograf.1.gz" ] || fail "no manual page"
 
+# The window started and its start-up given time; it must not end by itself.
+start_window() {
+  QT_QPA_PLATFORM=offscreen "$program" "$work/s.css" >"$work/window.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 300); do
+    [ -s "$1" ] && break
+    kill -0 "$pid" 2>/dev/null || { cat "$work/window.log" >&2; fail "the window ended at once"; }
+    sleep 0.1
+  done
+  [ -s "$1" ] || fail "no $1"
+  sleep 2 # the rest of the start-up, which reads the data
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=""
+}
+
 # A user's home without any of the program's folders.
 export HOME="$work/home"
 mkdir -p "$HOME"
@@ -42,21 +58,24 @@ printf 'p { color: red }\n.k {}\n' >"$work/s.css"
 
 # The window: at its first start it copies the shipped data into the user's folder
 # and writes the font list there.
-QT_QPA_PLATFORM=offscreen "$program" "$work/s.css" >"$work/window.log" 2>&1 &
-pid=$!
 user="$HOME/.local/share/stylograf"
-for _ in $(seq 300); do
-  [ -s "$user/inf/font-family.inf" ] && break
-  kill -0 "$pid" 2>/dev/null || { cat "$work/window.log" >&2; fail "the window ended at once"; }
-  sleep 0.1
-done
-[ -s "$user/inf/font-family.inf" ] || fail "no font list in the user's data folder"
-sleep 2 # the rest of the start-up, which reads the data
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=""
+start_window "$user/inf/font-family.inf"
 [ -s "$user/inf/selektoren.inf" ] || fail "no element list in the user's data folder"
 [ -s "$user/styledefs/styles.dat" ] || fail "no style definitions in the user's data folder"
 [ -f "$HOME/.config/stylograf/einstellungen.ini" ] || fail "no settings file"
 [ "$(listing)" = "$before" ] || { diff <(echo "$before") <(listing) >&2; fail "something was written under the prefix"; }
 echo "installed program: fine"
+
+# Installed without a package into the user's own prefix, as the README says: the
+# shipped data folder is the user's data folder. Three starts leave it as installed.
+rm -rf "$HOME/.local" "$HOME/.config"
+cmake --install "$build" --prefix "$HOME/.local" >/dev/null
+program="$HOME/.local/bin/stylograf"
+shipped() { (cd "$user" && find . -type f ! -name font-family.inf -printf '%p %s ' -exec sha256sum {} + | sort); }
+installed="$(shipped)"
+for start in 1 2 3; do
+  start_window "$user/inf/font-family.inf"
+  grep -q "kann nicht" "$work/window.log" && { cat "$work/window.log" >&2; fail "start $start reported an error"; }
+  [ "$(shipped)" = "$installed" ] || { diff <(echo "$installed") <(shipped) >&2; fail "start $start changed the data"; }
+done
+echo "installed into ~/.local: fine"

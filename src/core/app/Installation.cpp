@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace Installation {
 
@@ -56,11 +57,15 @@ void copyData(const QString &from, const QString &to, Copy which, bool keepEleme
         const QString target = to + file;
         if (which == Copy::Missing && QFileInfo::exists(target))
             continue;
-        QFile::remove(target);
-        if (!QFile::copy(from + file, target))
+        // The old copy is replaced only by a complete new one.
+        QFile source(from + file);
+        QSaveFile copy(target);
+        if (!source.open(QIODevice::ReadOnly))
+            throw AppError::cannotOpen(from + file);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) < 0 || !copy.commit())
             throw AppError::cannotCreate(target);
         // The shipped files are read-only; the user's copy is the user's.
-        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
     }
 }
 
@@ -124,6 +129,11 @@ void prepareUserData(const AppPaths &paths, Dialogs &dialogs)
     QFile settings(paths.settingsFile());
     if (!settings.exists() && !settings.open(QIODevice::WriteOnly))
         throw AppError::cannotCreate(paths.settingsFile());
+    // Installed into the user's own prefix (~/.local), the shipped data is the user's
+    // folder: it is used in place, and a copy onto itself would destroy it.
+    const QString sharedFolder = QFileInfo(shared).canonicalFilePath();
+    if (!sharedFolder.isEmpty() && sharedFolder == QFileInfo(user).canonicalFilePath())
+        return;
     const QByteArray shippedStamp = dataStamp(shared);
     const QByteArray shippedList = fileDigest(shared + kElementList);
 

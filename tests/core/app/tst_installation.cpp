@@ -200,6 +200,23 @@ private slots:
         QCOMPARE(dialogs.asked.size(), 1);
     }
 
+    // Installed with the prefix ~/.local, the shipped data folder is the user's data
+    // folder: used in place, nothing copied onto itself, whatever the number of starts.
+    void aPrefixInTheUsersHomeIsUsedInPlace()
+    {
+        Installed installed;
+        installed.dataHome = installed.root.filePath(QStringLiteral("usr/share"));
+        for (const QString &file : {QStringLiteral("inf/selektoren.inf"), QStringLiteral("inf/farben.inf")})
+            QFile::setPermissions(installed.shared + file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        const QStringList before = snapshot(installed.shared);
+        ScriptedDialogs dialogs;
+        for (int start = 0; start < 3; ++start)
+            Installation::prepareUserData(installed.paths(), dialogs);
+        QVERIFY(dialogs.asked.isEmpty());
+        QCOMPARE(snapshot(installed.shared), before);
+        QCOMPARE(readFile(installed.shared + QStringLiteral("inf/selektoren.inf")), QByteArray("a\r\nb\r\n"));
+    }
+
     void aFolderThatCannotBeMadeIsReported()
     {
         Installed installed;
