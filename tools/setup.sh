@@ -34,6 +34,12 @@ fi
 echo "Installing: ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Stylograf needs these Debian packages, and installing them needs root. As root, run:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    echo "then run this command again." >&2
+    exit 2
+  fi
   sudo="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
