@@ -116,8 +116,10 @@ private slots:
             QFile::setPermissions(appDir, QFile::ReadOwner | QFile::ExeOwner);
         const AppPaths paths
             = Installation::paths(appDir, QStringLiteral("/home/u/.local/share"), QStringLiteral("/home/u/.config"));
+        const bool foundPortable = Installation::isPortable(appDir);
+        // Writable again before any check can end the test, so that the folder can go.
         QFile::setPermissions(appDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(Installation::isPortable(appDir), portable);
+        QCOMPARE(foundPortable, portable);
         QCOMPARE(paths.appDir, appDir);
         if (portable) {
             QCOMPARE(paths.dataFolder(), appDir);

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -279,12 +280,15 @@ private slots:
         const QString decoded = fileNameFromLocal(name);
         QCOMPARE(localFileName(decoded), name);
         QTemporaryDir dir;
-        const QString path = fileNameFromLocal(QFile::encodeName(dir.path()) + '/' + name);
+        const QByteArray bytesPath = QFile::encodeName(dir.path()) + '/' + name;
+        // QTemporaryDir cannot remove a name that is not UTF-8.
+        const auto removeIt = qScopeGuard([&] { ::unlink(bytesPath.constData()); });
+        const QString path = fileNameFromLocal(bytesPath);
         QVERIFY(writeWholeFile(path, "p {}\n"));
         QByteArray bytes;
         QCOMPARE(readWholeFile(path, bytes), ReadResult::Read);
         QCOMPARE(bytes, QByteArray("p {}\n"));
-        QVERIFY(::access((QFile::encodeName(dir.path()) + '/' + name).constData(), R_OK) == 0);
+        QVERIFY(::access(bytesPath.constData(), R_OK) == 0);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -149,6 +150,12 @@ private slots:
         const QByteArray folder = QFile::encodeName(dir.path())
             + "/Gr\xf6\xdf"
               "e";
+        const QByteArray file = folder + "/bg.png";
+        // QTemporaryDir cannot remove names that are not UTF-8: their bytes go here.
+        const auto removeThem = qScopeGuard([&] {
+            ::unlink(file.constData());
+            ::rmdir(folder.constData());
+        });
         QVERIFY(::mkdir(folder.constData(), 0700) == 0);
         QByteArray png;
         QBuffer buffer(&png);
@@ -156,7 +163,6 @@ private slots:
         QImage picture(4, 4, QImage::Format_RGB32);
         picture.fill(Qt::red);
         QVERIFY(picture.save(&buffer, "PNG"));
-        const QByteArray file = folder + "/bg.png";
         const int fd = ::open(file.constData(), O_WRONLY | O_CREAT, 0600);
         QVERIFY(fd >= 0);
         QVERIFY(::write(fd, png.constData(), size_t(png.size())) == png.size());
