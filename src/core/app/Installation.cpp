@@ -2,12 +2,17 @@
 
 #include "AppError.h"
 #include "Dialogs.h"
+#include "reference/DataFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
+#include <QVersionNumber>
+
+#include <optional>
 
 namespace Installation {
 
@@ -16,8 +21,10 @@ namespace {
 const QStringList kDataFolders{QStringLiteral("inf"), QStringLiteral("styledefs")};
 const QString kElementList = QStringLiteral("inf/selektoren.inf");
 // In the user's data folder: the stamp of the shipped data the copy was made from,
-// and the digest of the element list as shipped then, to tell the user's own edits.
+// the digest of the element list as shipped then, and the version that shipped it;
+// and that element list itself, the base of the next update's merge.
 const QString kStampFile = QStringLiteral(".shipped-data");
+const QString kShippedElementList = QStringLiteral(".shipped-selektoren.inf");
 
 QByteArray fileDigest(const QString &path)
 {
@@ -41,6 +48,17 @@ QStringList dataFiles(const QString &dataDir)
     return files;
 }
 
+// A file is replaced only by a complete copy.
+void copyFile(const QString &from, const QString &to)
+{
+    QFile source(from);
+    QSaveFile copy(to);
+    if (!source.open(QIODevice::ReadOnly))
+        throw AppError::cannotOpen(from);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) < 0 || !copy.commit())
+        throw AppError::cannotCreate(to);
+}
+
 // Copies the shipped files into the user's folder: all of them, or only those the
 // user's copy lacks; the element list stays when `keepElementList`.
 enum class Copy { All, Missing };
@@ -57,24 +75,69 @@ void copyData(const QString &from, const QString &to, Copy which, bool keepEleme
         const QString target = to + file;
         if (which == Copy::Missing && QFileInfo::exists(target))
             continue;
-        // The old copy is replaced only by a complete new one.
-        QFile source(from + file);
-        QSaveFile copy(target);
-        if (!source.open(QIODevice::ReadOnly))
-            throw AppError::cannotOpen(from + file);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) < 0 || !copy.commit())
-            throw AppError::cannotCreate(target);
+        copyFile(from + file, target);
         // The shipped files are read-only; the user's copy is the user's.
         QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
     }
 }
 
-void writeStamp(const QString &userDir, const QByteArray &stamp, const QByteArray &elementListDigest)
+struct Stamp
+{
+    QByteArray data;
+    QByteArray elementList;
+    QByteArray version;
+};
+
+std::optional<Stamp> readStamp(const QString &userDir)
+{
+    QFile file(userDir + kStampFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    return Stamp{lines.value(0), lines.value(1), lines.value(2)};
+}
+
+void writeStamp(const QString &userDir, const Stamp &stamp)
 {
     QFile file(userDir + kStampFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(stamp + '\n' + elementListDigest + '\n') < 0)
+        || file.write(stamp.data + '\n' + stamp.elementList + '\n' + stamp.version + '\n') < 0)
         throw AppError::cannotWriteTo(userDir + kStampFile);
+}
+
+// The shipped data replaces the user's copy; the element list is merged with the
+// user's own edits since the last update.
+void takeShippedData(const QString &shared, const QString &user, const QByteArray &version)
+{
+    const QStringList theirs = DataFile::readLines(shared + kElementList);
+    const QStringList mine = QFileInfo::exists(user + kElementList) ? DataFile::readLines(user + kElementList) : theirs;
+    // Without the list as last shipped (a copy made by an older version) the user's
+    // list is taken for it: nothing the user has goes.
+    const QStringList base
+        = QFileInfo::exists(user + kShippedElementList) ? DataFile::readLines(user + kShippedElementList) : mine;
+    copyData(shared, user, Copy::All, mine != base);
+    if (mine != base)
+        DataFile::writeLines(user + kElementList, mergeLists(base, mine, theirs));
+    copyFile(shared + kElementList, user + kShippedElementList);
+    writeStamp(user, {dataStamp(shared), fileDigest(shared + kElementList), version});
+}
+
+Answer askToTake(Dialogs &dialogs, const QString &user)
+{
+    return dialogs.message(
+        BoxKind::Confirmation,
+        QStringLiteral("Diese Version von Stylograf bringt neue Referenzdaten mit. Sollen sie Ihre Kopie in %1 "
+                       "ersetzen? Ihre eigenen Einträge in der Elementliste bleiben erhalten.")
+            .arg(user),
+        Buttons::YesNo);
+}
+
+// Whether the user's data folder is the shipped one (installed into ~/.local): used
+// in place then, and a copy onto itself would destroy it.
+bool sharedInPlace(const QString &shared, const QString &user)
+{
+    const QString sharedFolder = QFileInfo(shared).canonicalFilePath();
+    return !sharedFolder.isEmpty() && sharedFolder == QFileInfo(user).canonicalFilePath();
 }
 
 } // namespace
@@ -115,7 +178,35 @@ QByteArray dataStamp(const QString &dataDir)
     return hash.result().toHex();
 }
 
-void prepareUserData(const AppPaths &paths, Dialogs &dialogs)
+QStringList mergeLists(const QStringList &base, const QStringList &mine, const QStringList &theirs)
+{
+    const QSet<QString> before(base.cbegin(), base.cend());
+    const QSet<QString> after(theirs.cbegin(), theirs.cend());
+    QStringList merged;
+    for (const QString &line : mine) {
+        if (!before.contains(line) || after.contains(line))
+            merged << line; // not removed by the version
+    }
+    QSet<QString> present(merged.cbegin(), merged.cend());
+    for (qsizetype i = 0; i < theirs.size(); ++i) {
+        const QString &line = theirs[i];
+        if (before.contains(line) || present.contains(line))
+            continue; // not added by the version, or the user has it
+        // After the nearest line before it in the new list that the merged list has.
+        qsizetype at = 0;
+        for (qsizetype j = i - 1; j >= 0; --j) {
+            if (const qsizetype found = merged.indexOf(theirs[j]); found >= 0) {
+                at = found + 1;
+                break;
+            }
+        }
+        merged.insert(at, line);
+        present.insert(line);
+    }
+    return merged;
+}
+
+void prepareUserData(const AppPaths &paths, Dialogs &dialogs, const QString &programVersion)
 {
     if (paths.dataDir.isEmpty())
         return;
@@ -129,42 +220,49 @@ void prepareUserData(const AppPaths &paths, Dialogs &dialogs)
     QFile settings(paths.settingsFile());
     if (!settings.exists() && !settings.open(QIODevice::WriteOnly))
         throw AppError::cannotCreate(paths.settingsFile());
-    // Installed into the user's own prefix (~/.local), the shipped data is the user's
-    // folder: it is used in place, and a copy onto itself would destroy it.
-    const QString sharedFolder = QFileInfo(shared).canonicalFilePath();
-    if (!sharedFolder.isEmpty() && sharedFolder == QFileInfo(user).canonicalFilePath())
+    if (sharedInPlace(shared, user))
         return;
-    const QByteArray shippedStamp = dataStamp(shared);
-    const QByteArray shippedList = fileDigest(shared + kElementList);
 
-    QFile stampFile(user + kStampFile);
-    if (!stampFile.open(QIODevice::ReadOnly)) {
+    const QByteArray version = programVersion.toUtf8();
+    const std::optional<Stamp> stamp = readStamp(user);
+    if (!stamp) {
         copyData(shared, user, Copy::All, false);
-        writeStamp(user, shippedStamp, shippedList);
+        copyFile(shared + kElementList, user + kShippedElementList);
+        writeStamp(user, {dataStamp(shared), fileDigest(shared + kElementList), version});
         return;
     }
-    const QList<QByteArray> stamp = stampFile.readAll().split('\n');
-    stampFile.close();
-    if (stamp.value(0) == shippedStamp) {
-        // A file the user deleted comes back as shipped.
+    // The same data, or an older version's (a downgrade): nothing to offer. A file the
+    // user deleted comes back as shipped.
+    const bool older = !stamp->version.isEmpty()
+        && QVersionNumber::fromString(programVersion) < QVersionNumber::fromString(QString::fromUtf8(stamp->version));
+    if (stamp->data == dataStamp(shared) || older) {
         copyData(shared, user, Copy::Missing, false);
         return;
     }
     // Asked once for each new data set: the answer is remembered with the stamp.
-    const Answer answer = dialogs.message(
-        BoxKind::Confirmation,
-        QStringLiteral("Diese Version von Stylograf bringt neue Referenzdaten mit. Sollen sie Ihre Kopie in %1 "
-                       "ersetzen? Ihre eigenen Einträge in der Elementliste bleiben erhalten.")
-            .arg(user),
-        Buttons::YesNo);
-    QByteArray listDigest = stamp.value(1);
-    if (answer == Answer::Yes) {
-        const bool edited = fileDigest(user + kElementList) != stamp.value(1);
-        copyData(shared, user, Copy::All, edited);
-        if (!edited)
-            listDigest = shippedList;
-    }
-    writeStamp(user, shippedStamp, listDigest);
+    if (askToTake(dialogs, user) == Answer::Yes)
+        takeShippedData(shared, user, version);
+    else
+        writeStamp(user, {dataStamp(shared), stamp->elementList, version});
+}
+
+UpdateOffer offerShippedData(const AppPaths &paths, Dialogs &dialogs, const QString &programVersion)
+{
+    const QString shared = sharedDataDir(paths.appDir);
+    const QString user = paths.dataDir;
+    if (user.isEmpty() || sharedInPlace(shared, user))
+        return UpdateOffer::NothingToTake;
+    const std::optional<Stamp> stamp = readStamp(user);
+    const QByteArray shippedList = fileDigest(shared + kElementList);
+    // Up to date: the shipped data, and an element list the user has not taken back
+    // from an earlier update.
+    if (stamp && stamp->data == dataStamp(shared) && stamp->elementList == shippedList
+        && QFileInfo::exists(user + kShippedElementList))
+        return UpdateOffer::NothingToTake;
+    if (askToTake(dialogs, user) != Answer::Yes)
+        return UpdateOffer::Declined;
+    takeShippedData(shared, user, programVersion.toUtf8());
+    return UpdateOffer::Taken;
 }
 
 } // namespace Installation

@@ -84,6 +84,8 @@ constexpr Entry kTable[] = {
     {UiText::FileGone, "Die Datei wurde gelöscht oder verschoben", "The file was deleted or moved"},
     {UiText::HalfCharactersRead, "Die Datei enthält halbe UTF-16-Zeichen, die der Editor nicht darstellen kann; sie werden ersetzt. Beim Speichern wird die Datei daher verändert.", "The file holds half UTF-16 characters, which the editor cannot show; they are replaced. Saving will therefore change the file."},
     {UiText::HalfCharactersSaveQuestion, "Die Datei enthielt halbe UTF-16-Zeichen, die beim Speichern ersetzt werden. Trotzdem speichern?", "The file held half UTF-16 characters, which are replaced when it is saved. Save anyway?"},
+    {UiText::UpdateReferenceData, "Referenzdaten aktualisieren…", "Update reference data…"},
+    {UiText::ReferenceDataCurrent, "Ihre Referenzdaten sind die dieser Version.", "Your reference data is this version's."},
     {UiText::MixOfValues, "Sie können dieser Eigenschaft einen Mix aus allen verfügbaren Werten zuweisen.", "You can add a mix of available values to this property."},
     {UiText::HelpMissing, "Eine Hilfe wird demnächst erstellt und eingebunden", "A helpfile will be created and implemented as soon as possible"},
     {UiText::Elements, "Elemente", "Elements"},

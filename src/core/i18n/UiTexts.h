@@ -102,6 +102,8 @@ enum class UiText : int {
     FileGone = 479,
     HalfCharactersRead = 480,
     HalfCharactersSaveQuestion = 481,
+    UpdateReferenceData = 482,
+    ReferenceDataCurrent = 483,
     ChangesMade = 600,
     SaveFileQuestion = 601,
     AssistantStart = 700,

@@ -115,7 +115,7 @@ int run(int argc, char **argv)
     AppPaths paths = Installation::paths(AppPaths::appDirFromExecutable(QCoreApplication::applicationFilePath()),
                                          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
                                          QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    dialogs.reportFailure([&] { Installation::prepareUserData(paths, dialogs); });
+    dialogs.reportFailure([&] { Installation::prepareUserData(paths, dialogs, buildFileVersion()); });
     std::unique_ptr<SplashWindow> splash = createSplash(paths, dialogs, buildFileVersion());
 
     std::unique_ptr<MainWindow> mainForm;

@@ -118,6 +118,8 @@ MainActions MainActions::create(QWidget *window)
 
     a.help = makeAction(window, "actionHelp", "Hilfe", UiText::Help, {}, "help");
     a.homePage = makeAction(window, "actionHomePage", "Homepage", UiText::HomePage, {}, "homepage");
+    a.updateReferenceData
+        = makeAction(window, "actionUpdateReferenceData", "Referenzdaten aktualisieren…", UiText::UpdateReferenceData);
     a.about = makeAction(window, "actionAbout", "Info", UiText::About, {}, "info");
     int number = 0;
     for (const char *caption : kLinkCaptions) {
@@ -160,6 +162,6 @@ void MainActions::buildMenus(QMenuBar *bar) const
     links->menuAction()->setIcon(Pictures::icon(QStringLiteral("link")));
     links->addActions(webLinks);
     helpMenu->addMenu(links);
-    fill(helpMenu, {nullptr, about});
+    fill(helpMenu, {nullptr, updateReferenceData, nullptr, about});
     bar->addMenu(helpMenu);
 }

@@ -16,7 +16,7 @@ struct MainActions
     QAction *analyseByCssSyntax; // a tick too: the analysis's reading
     QAction *find, *findNext, *findPrevious, *replace, *goToError, *nextUnknownName;
     QAction *german, *english;
-    QAction *help, *homePage, *about;
+    QAction *help, *homePage, *updateReferenceData, *about;
     QList<QAction *> webLinks; // in the order of kWebLinks
 
     // The actions belong to `window`, so that their shortcuts work while the menu bar

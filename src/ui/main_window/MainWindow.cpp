@@ -6,8 +6,10 @@
 #include "app/AppError.h"
 #include "app/Dialogs.h"
 #include "app/FontList.h"
+#include "app/Installation.h"
 #include "app/ProductInfo.h"
 #include "app/ScreenRoutines.h"
+#include "app/SharedRoutines.h"
 #include "assistant/SelectorAssistant.h"
 #include "document/DocumentController.h"
 #include "document/Printing.h"
@@ -246,6 +248,9 @@ void MainWindow::connectActions()
     connect(a.homePage, &QAction::triggered, this,
             [this] { HelpCommands::openWebLink(m_dialogs, m_texts, QString::fromLatin1(kHomePageAddress)); });
     connect(a.about, &QAction::triggered, this, [this] { aboutBox().exec(); });
+    // A portable program's data is its own: there is no shipped copy to take.
+    a.updateReferenceData->setEnabled(!m_paths.dataDir.isEmpty());
+    connect(a.updateReferenceData, &QAction::triggered, this, &MainWindow::updateReferenceData);
     for (int i = 0; i < a.webLinks.size(); ++i)
         connect(a.webLinks[i], &QAction::triggered, this,
                 [this, i] { HelpCommands::openWebLink(m_dialogs, m_texts, QString::fromLatin1(kWebLinks[i])); });
@@ -463,6 +468,21 @@ void MainWindow::print()
 }
 
 // ---- help ----
+
+void MainWindow::updateReferenceData()
+{
+    Installation::UpdateOffer offer = Installation::UpdateOffer::Declined;
+    if (!m_dialogs.reportFailure(
+            [&] { offer = Installation::offerShippedData(m_paths, m_dialogs, buildFileVersion()); }))
+        return;
+    if (offer == Installation::UpdateOffer::NothingToTake) {
+        m_dialogs.message(BoxKind::Information, m_texts.text(UiText::ReferenceDataCurrent), Buttons::Ok);
+    } else if (offer == Installation::UpdateOffer::Taken) {
+        m_dialogs.reportFailure([this] { m_reference->reloadElementList(); });
+        m_dialogs.reportFailure([this] { m_reference->loadDefinitionList(); });
+        m_dialogs.reportFailure([this] { m_reference->applyStyleDefinition(); });
+    }
+}
 
 AboutDialog &MainWindow::aboutBox()
 {

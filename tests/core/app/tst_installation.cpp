@@ -13,6 +13,8 @@
 
 namespace {
 
+const QString kVersion = QStringLiteral("1.2.0.1");
+
 // Answers questions from a script and records them; nothing else is asked here.
 class ScriptedDialogs : public Dialogs
 {
@@ -138,7 +140,7 @@ private slots:
         const QStringList shippedBefore = snapshot(installed.root.filePath(QStringLiteral("usr")));
         ScriptedDialogs dialogs;
         const AppPaths paths = installed.paths();
-        Installation::prepareUserData(paths, dialogs);
+        Installation::prepareUserData(paths, dialogs, kVersion);
         QVERIFY(dialogs.asked.isEmpty());
         QCOMPARE(readFile(installed.user("inf/selektoren.inf")), QByteArray("a\r\nb\r\n"));
         QCOMPARE(readFile(installed.user("inf/farben.inf")), QByteArray("red\r\n"));
@@ -155,51 +157,123 @@ private slots:
         // deleted comes back.
         writeFile(paths.settingsFile(), "[Editor]\r\n");
         QFile::remove(installed.user("styledefs/styles.dat"));
-        Installation::prepareUserData(paths, dialogs);
+        Installation::prepareUserData(paths, dialogs, kVersion);
         QVERIFY(dialogs.asked.isEmpty());
         QCOMPARE(readFile(installed.user("inf/farben.inf")), QByteArray("blue\r\n"));
         QCOMPARE(readFile(installed.user("styledefs/styles.dat")), QByteArray("CSS Level 2\r\n"));
         QCOMPARE(readFile(paths.settingsFile()), QByteArray("[Editor]\r\n"));
     }
 
-    // An update ships other data: offered once; the user's own element list survives.
+    // An update ships other data: offered once; the element list merges the user's
+    // edits with the version's.
     void newShippedDataIsOfferedOnce_data()
     {
-        QTest::addColumn<bool>("userEditedTheList");
+        QTest::addColumn<QByteArray>("userList"); // as the user left it; shipped before: a b c
+        QTest::addColumn<QByteArray>("shippedList"); // as the new version ships it
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<QByteArray>("values"); // farben.inf afterwards
         QTest::addColumn<QByteArray>("list"); // selektoren.inf afterwards
-        QTest::newRow("taken, list unchanged")
-            << false << Answer::Yes << QByteArray("red\r\ngreen\r\n") << QByteArray("a\r\nb\r\nc\r\n");
-        QTest::newRow("taken, list edited")
-            << true << Answer::Yes << QByteArray("red\r\ngreen\r\n") << QByteArray("a\r\nb\r\nmine\r\n");
-        QTest::newRow("declined") << true << Answer::No << QByteArray("red\r\n") << QByteArray("a\r\nb\r\nmine\r\n");
+        const QByteArray shipped("a\r\nb\r\nc\r\n");
+        QTest::newRow("unedited: the new list") << shipped << QByteArray("a\r\nc\r\nd\r\n") << Answer::Yes
+                                                << QByteArray("red\r\ngreen\r\n") << QByteArray("a\r\nc\r\nd\r\n");
+        QTest::newRow("user added, version added")
+            << QByteArray("a\r\nb\r\nc\r\nmy-widget\r\n") << QByteArray("a\r\nb\r\nbb\r\nc\r\n") << Answer::Yes
+            << QByteArray("red\r\ngreen\r\n") << QByteArray("a\r\nb\r\nbb\r\nc\r\nmy-widget\r\n");
+        QTest::newRow("user removed, version added")
+            << QByteArray("a\r\nc\r\n") << QByteArray("a\r\nb\r\nc\r\nd\r\n") << Answer::Yes
+            << QByteArray("red\r\ngreen\r\n") << QByteArray("a\r\nc\r\nd\r\n");
+        QTest::newRow("user added, version removed")
+            << QByteArray("a\r\nb\r\nc\r\nmine\r\n") << QByteArray("a\r\nc\r\n") << Answer::Yes
+            << QByteArray("red\r\ngreen\r\n") << QByteArray("a\r\nc\r\nmine\r\n");
+        QTest::newRow("both removed the same, version added first")
+            << QByteArray("a\r\nc\r\n") << QByteArray("0\r\na\r\nc\r\n") << Answer::Yes
+            << QByteArray("red\r\ngreen\r\n") << QByteArray("0\r\na\r\nc\r\n");
+        QTest::newRow("declined") << QByteArray("a\r\nb\r\nc\r\nmine\r\n") << QByteArray("a\r\nc\r\nd\r\n")
+                                  << Answer::No << QByteArray("red\r\n") << QByteArray("a\r\nb\r\nc\r\nmine\r\n");
     }
     void newShippedDataIsOfferedOnce()
     {
-        QFETCH(bool, userEditedTheList);
+        QFETCH(QByteArray, userList);
+        QFETCH(QByteArray, shippedList);
         QFETCH(Answer, answer);
         QFETCH(QByteArray, values);
         QFETCH(QByteArray, list);
         Installed installed;
+        installed.ship("inf/selektoren.inf", "a\r\nb\r\nc\r\n");
         ScriptedDialogs dialogs;
         const AppPaths paths = installed.paths();
-        Installation::prepareUserData(paths, dialogs);
-        if (userEditedTheList)
-            writeFile(installed.user("inf/selektoren.inf"), "a\r\nb\r\nmine\r\n");
+        Installation::prepareUserData(paths, dialogs, kVersion);
+        writeFile(installed.user("inf/selektoren.inf"), userList);
         installed.ship("inf/farben.inf", "red\r\ngreen\r\n");
-        installed.ship("inf/selektoren.inf", "a\r\nb\r\nc\r\n");
+        installed.ship("inf/selektoren.inf", shippedList);
 
         dialogs.answers.append(answer);
-        Installation::prepareUserData(paths, dialogs);
+        Installation::prepareUserData(paths, dialogs, QStringLiteral("1.3.0.1"));
         QCOMPARE(dialogs.asked.size(), 1);
         QCOMPARE(dialogs.asked[0].buttons, Buttons::YesNo);
         QVERIFY(dialogs.asked[0].text.contains(paths.dataDir));
         QCOMPARE(readFile(installed.user("inf/farben.inf")), values);
         QCOMPARE(readFile(installed.user("inf/selektoren.inf")), list);
 
-        Installation::prepareUserData(paths, dialogs);
+        Installation::prepareUserData(paths, dialogs, QStringLiteral("1.3.0.1"));
         QCOMPARE(dialogs.asked.size(), 1);
+
+        // Declined at the start, the data can still be taken on request; then nothing
+        // is left to take.
+        dialogs.answers.append(Answer::Yes);
+        const Installation::UpdateOffer offer
+            = Installation::offerShippedData(paths, dialogs, QStringLiteral("1.3.0.1"));
+        QCOMPARE(offer,
+                 answer == Answer::Yes ? Installation::UpdateOffer::NothingToTake : Installation::UpdateOffer::Taken);
+        QCOMPARE(readFile(installed.user("inf/farben.inf")), QByteArray("red\r\ngreen\r\n"));
+        QCOMPARE(Installation::offerShippedData(paths, dialogs, QStringLiteral("1.3.0.1")),
+                 Installation::UpdateOffer::NothingToTake);
+    }
+
+    // The data of an older version (a downgrade) is not announced as new; the newer
+    // data the user took stays.
+    void aDowngradeAnnouncesNothing()
+    {
+        Installed installed;
+        ScriptedDialogs dialogs;
+        const AppPaths paths = installed.paths();
+        installed.ship("inf/farben.inf", "red\r\ngreen\r\n");
+        Installation::prepareUserData(paths, dialogs, QStringLiteral("1.3.0.1"));
+        installed.ship("inf/farben.inf", "red\r\n");
+        Installation::prepareUserData(paths, dialogs, kVersion);
+        QVERIFY(dialogs.asked.isEmpty());
+        QCOMPARE(readFile(installed.user("inf/farben.inf")), QByteArray("red\r\ngreen\r\n"));
+    }
+
+    // The three-way merge of a list on its own: the user's and the version's additions
+    // and removals, the order of both kept.
+    void listsMergeThreeWays_data()
+    {
+        QTest::addColumn<QStringList>("base");
+        QTest::addColumn<QStringList>("mine");
+        QTest::addColumn<QStringList>("theirs");
+        QTest::addColumn<QStringList>("merged");
+        const QStringList abc{"a", "b", "c"};
+        QTest::newRow("nobody changed") << abc << abc << abc << abc;
+        QTest::newRow("user added") << abc << QStringList{"a", "b", "c", "x"} << abc << QStringList{"a", "b", "c", "x"};
+        QTest::newRow("user removed") << abc << QStringList{"a", "c"} << abc << QStringList{"a", "c"};
+        QTest::newRow("version added in the middle")
+            << abc << abc << QStringList{"a", "b", "bb", "c"} << QStringList{"a", "b", "bb", "c"};
+        QTest::newRow("version removed") << abc << abc << QStringList{"a", "c"} << QStringList{"a", "c"};
+        QTest::newRow("both added the same") << abc << QStringList{"a", "b", "c", "x"}
+                                             << QStringList{"a", "b", "c", "x"} << QStringList{"a", "b", "c", "x"};
+        QTest::newRow("version added after a line the user removed")
+            << abc << QStringList{"a", "c"} << QStringList{"a", "b", "bb", "c"} << QStringList{"a", "bb", "c"};
+        QTest::newRow("user reordered, version added")
+            << abc << QStringList{"c", "b", "a"} << QStringList{"a", "b", "c", "d"} << QStringList{"c", "d", "b", "a"};
+    }
+    void listsMergeThreeWays()
+    {
+        QFETCH(QStringList, base);
+        QFETCH(QStringList, mine);
+        QFETCH(QStringList, theirs);
+        QFETCH(QStringList, merged);
+        QCOMPARE(Installation::mergeLists(base, mine, theirs), merged);
     }
 
     // Installed with the prefix ~/.local, the shipped data folder is the user's data
@@ -213,7 +287,7 @@ private slots:
         const QStringList before = snapshot(installed.shared);
         ScriptedDialogs dialogs;
         for (int start = 0; start < 3; ++start)
-            Installation::prepareUserData(installed.paths(), dialogs);
+            Installation::prepareUserData(installed.paths(), dialogs, kVersion);
         QVERIFY(dialogs.asked.isEmpty());
         QCOMPARE(snapshot(installed.shared), before);
         QCOMPARE(readFile(installed.shared + QStringLiteral("inf/selektoren.inf")), QByteArray("a\r\nb\r\n"));
@@ -225,7 +299,7 @@ private slots:
         QDir().mkpath(installed.dataHome);
         writeFile(installed.dataHome + QStringLiteral("/stylograf"), "a file in the way");
         ScriptedDialogs dialogs;
-        QVERIFY_THROWS_EXCEPTION(AppError, Installation::prepareUserData(installed.paths(), dialogs));
+        QVERIFY_THROWS_EXCEPTION(AppError, Installation::prepareUserData(installed.paths(), dialogs, kVersion));
     }
 
     void portableProgramsAreLeftAlone()
@@ -236,7 +310,8 @@ private slots:
         const QStringList before = snapshot(dir.path());
         ScriptedDialogs dialogs;
         Installation::prepareUserData(
-            Installation::paths(dir.path() + QLatin1Char('/'), dir.filePath("share"), dir.filePath("config")), dialogs);
+            Installation::paths(dir.path() + QLatin1Char('/'), dir.filePath("share"), dir.filePath("config")), dialogs,
+            kVersion);
         QCOMPARE(snapshot(dir.path()), before);
     }
 };

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "app/CommandLine.h"
+#include "app/Installation.h"
 #include "i18n/UiTexts.h"
 #include "main_window/RegionSplitter.h"
 #include "reference/ReferencePanel.h"
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -251,6 +253,47 @@ private slots:
         f->dialogs.saveAnswers << f->path(QStringLiteral("kept.css"));
         f->action("actionSave")->trigger();
         QCOMPARE(f->contents(QStringLiteral("kept.css")), QByteArray("p {}\r\n"));
+    }
+
+    // Hilfe > "Referenzdaten aktualisieren…" offers the shipped data again: a new
+    // element arrives in the panel beside the user's own; when there is nothing new it
+    // says so; a portable program has nothing to take.
+    void referenceDataOnRequest()
+    {
+        f->open();
+        QVERIFY(!f->action("actionUpdateReferenceData")->isEnabled());
+
+        // The fixture's data laid out as installed: shipped beside bin/, the user's copy.
+        const QString root = f->path(QStringLiteral("installed/"));
+        const QString shared = root + QStringLiteral("share/stylograf/");
+        for (const QString &folder :
+             {QStringLiteral("inf"), QStringLiteral("styledefs"), QStringLiteral("standards")}) {
+            QDir().mkpath(shared + folder);
+            const QDir from(f->path(folder));
+            for (const QString &name : from.entryList(QDir::Files))
+                QVERIFY(QFile::copy(from.filePath(name), shared + folder + QLatin1Char('/') + name));
+        }
+        QDir().mkpath(root + QStringLiteral("bin"));
+        AppPaths installed = Installation::paths(root + QStringLiteral("bin/"), root + QStringLiteral("home/share"),
+                                                 root + QStringLiteral("home/config"));
+        Installation::prepareUserData(installed, f->dialogs, QStringLiteral("1.0.0.1"));
+        installed.styleDefDir = installed.dataFolder() + QStringLiteral("styledefs/");
+        f->paths = installed;
+        f->open();
+        QVERIFY(f->action("actionUpdateReferenceData")->isEnabled());
+        const qsizetype asked = f->dialogs.asked.size();
+        f->action("actionUpdateReferenceData")->trigger();
+        QCOMPARE(f->dialogs.askedTexts().mid(asked), QStringList{UiTexts::stored(UiText::ReferenceDataCurrent)});
+
+        writeFile(installed.dataFolder() + QStringLiteral("inf/selektoren.inf"),
+                  readFile(shared + QStringLiteral("inf/selektoren.inf")) + "my-widget\r\n");
+        writeFile(shared + QStringLiteral("inf/selektoren.inf"),
+                  readFile(shared + QStringLiteral("inf/selektoren.inf")) + "zz-new\r\n");
+        f->dialogs.answers << Answer::Yes;
+        f->action("actionUpdateReferenceData")->trigger();
+        QTreeWidget *elements = f->window->findChild<ReferencePanel *>()->elementTree();
+        QTRY_VERIFY(!elements->findItems(QStringLiteral("zz-new"), Qt::MatchExactly).isEmpty());
+        QVERIFY(!elements->findItems(QStringLiteral("my-widget"), Qt::MatchExactly).isEmpty());
     }
 
     // Menu shortcuts win over the editor's keys.
