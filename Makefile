@@ -3,6 +3,7 @@
 #   make test   the same set-up, then every test, headless
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 WERROR ?= OFF
@@ -26,9 +27,11 @@ test: build
 	tools/perf/fetch-sheets.sh $(BUILD)/sheets >/dev/null || echo "warning: no real style sheets fetched"
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The Debian package, in the build folder.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package, in a build folder of its own without the tests and benchmarks.
+package: setup
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTYLOGRAF_TESTS=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <QLocale>
+
 #include "WholeFile.h"
 
 namespace {
@@ -87,23 +89,48 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::helpText()
 {
-    return QStringLiteral("Aufruf: stylograf [Optionen] [Datei.css]\n"
+    return helpText(QLocale::system().language() == QLocale::German);
+}
+
+QString CommandLine::helpText(bool german)
+{
+    if (german)
+        return QStringLiteral("Aufruf: stylograf [Optionen] [Datei.css]\n"
+                              "\n"
+                              "Öffnet die angegebene Style-Sheet-Datei; weitere Dateinamen werden nicht beachtet.\n"
+                              "\n"
+                              "Optionen:\n"
+                              "  -h, --help     diese Hilfe anzeigen\n"
+                              "  -v, --version  die Version anzeigen\n"
+                              "  --analyse DATEI\n"
+                              "                 die Analyse der Datei als JSON ausgeben, ohne Fenster\n"
+                              "                 (Rückgabewert 0: fehlerfrei, 1: Fehler gefunden, 2: nicht lesbar,\n"
+                              "                 3: die Ausgabe nimmt nichts an)\n"
+                              "  --preview-html DATEI\n"
+                              "                 die Vorschauseite der Datei ausgeben, ohne Fenster\n"
+                              "  --syntax=classic, --syntax=css\n"
+                              "                 die Analyse der beiden Optionen klassisch (Vorgabe) oder nach\n"
+                              "                 CSS-Syntax: mit @-Regeln, Zeichenketten und Verschachtelung\n"
+                              "  --tokens DATEI   die Token der Syntaxfärbung ausgeben, eines je Zeile als\n"
+                              "                 Zeile:Anfang:Länge:Art, ohne Fenster\n"
+                              "  --             alles Folgende ist ein Dateiname\n");
+    return QStringLiteral("Usage: stylograf [options] [file.css]\n"
                           "\n"
-                          "Öffnet die angegebene Style-Sheet-Datei; weitere Dateinamen werden nicht beachtet.\n"
+                          "Opens the style sheet file; further file names are ignored.\n"
                           "\n"
-                          "Optionen:\n"
-                          "  -h, --help     diese Hilfe anzeigen\n"
-                          "  -v, --version  die Version anzeigen\n"
-                          "  --analyse DATEI\n"
-                          "                 die Analyse der Datei als JSON ausgeben, ohne Fenster\n"
-                          "                 (Rückgabewert 0: fehlerfrei, 1: Fehler gefunden, 2: nicht lesbar,\n"
-                          "                 3: die Ausgabe nimmt nichts an)\n"
-                          "  --preview-html DATEI\n"
-                          "                 die Vorschauseite der Datei ausgeben, ohne Fenster\n"
+                          "Options:\n"
+                          "  -h, --help     show this help\n"
+                          "  -v, --version  show the version\n"
+                          "  --analyse FILE\n"
+                          "                 print the analysis of the file as JSON, without a window\n"
+                          "                 (exit status 0: no error, 1: error found, 2: not readable,\n"
+                          "                 3: the output takes nothing)\n"
+                          "  --preview-html FILE\n"
+                          "                 print the preview page of the file, without a window\n"
                           "  --syntax=classic, --syntax=css\n"
-                          "                 die Analyse der beiden Optionen klassisch (Vorgabe) oder nach\n"
-                          "                 CSS-Syntax: mit @-Regeln, Zeichenketten und Verschachtelung\n"
-                          "  --tokens DATEI   die Token der Syntaxfärbung ausgeben, eines je Zeile als\n"
-                          "                 Zeile:Anfang:Länge:Art, ohne Fenster\n"
-                          "  --             alles Folgende ist ein Dateiname\n");
+                          "                 the analysis of both options by the classic walk (default) or by\n"
+                          "                 CSS syntax: with at-rules, strings and nesting\n"
+                          "  --tokens FILE  print the highlighter's tokens, one per line as\n"
+                          "                 line:start:length:kind, without a window\n"
+                          "  --             everything after it is a file name\n");
 }

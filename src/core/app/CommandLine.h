@@ -22,5 +22,8 @@ struct CommandLine
     static CommandLine parse(const QStringList &arguments);
     // The same for main's arguments. File names keep their bytes, valid UTF-8 or not.
     static CommandLine parse(int argc, char **argv);
+    // In German when the system's language is German, else in English (as the manual
+    // page is).
     static QString helpText();
+    static QString helpText(bool german);
 };

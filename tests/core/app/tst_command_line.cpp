@@ -69,9 +69,21 @@ private slots:
         QCOMPARE(!line.error.isEmpty(), error);
     }
 
+    void helpNamesTheOptions_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QString>("usage");
+        QTest::newRow("German") << true << "Aufruf: stylograf";
+        QTest::newRow("English") << false << "Usage: stylograf";
+    }
     void helpNamesTheOptions()
     {
-        const QString help = CommandLine::helpText();
+        QFETCH(bool, german);
+        QFETCH(QString, usage);
+        const QString help = CommandLine::helpText(german);
+        QVERIFY(help.startsWith(usage));
+        QVERIFY(help.contains(QLatin1String("--analyse")));
+        QVERIFY(help.contains(QLatin1String("--tokens")));
         QVERIFY(help.contains(QLatin1String("--help")));
         QVERIFY(help.contains(QLatin1String("--version")));
         QVERIFY(help.contains(QLatin1String("--syntax=css")));

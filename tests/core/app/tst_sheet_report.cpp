@@ -24,12 +24,14 @@ struct Run
     QByteArray err;
 };
 
-Run stylograf(const QStringList &arguments)
+// The program run without a display, in German unless `locale` names another.
+Run stylograf(const QStringList &arguments, const QString &locale = QStringLiteral("de_DE.UTF-8"))
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(STYLOGRAF_EXE), arguments);
     process.waitForFinished(30000);
@@ -205,6 +207,29 @@ private slots:
         const QString err = QString::fromUtf8(run.err);
         QVERIFY2(err.startsWith(message + QLatin1Char('\n')), qPrintable(err));
         QVERIFY(err.contains(QLatin1String("Aufruf: stylograf")));
+    }
+
+    // The usage in the user's language: German for German, English for any other.
+    void helpFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("usage");
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << "Aufruf: stylograf";
+        QTest::newRow("Austrian German") << "de_AT.UTF-8"
+                                         << "Aufruf: stylograf";
+        QTest::newRow("English") << "en_GB.UTF-8"
+                                 << "Usage: stylograf";
+        QTest::newRow("no language") << "C.UTF-8"
+                                     << "Usage: stylograf";
+    }
+    void helpFollowsTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, usage);
+        const Run run = stylograf({QStringLiteral("--help")}, locale);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(usage.toUtf8()), run.out.constData());
     }
 
     void qtOptionsArePassedOver()
