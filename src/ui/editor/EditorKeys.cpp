@@ -341,7 +341,11 @@ void SheetEditor::smartBackspace()
     const int lineIndex = caretLine() - 1;
     const int column = caretColumn() - 1;
     const QString text = line(lineIndex);
-    if (hasSelectedText() || column == 0 || column > text.size() || !IndentRules::inLeadingWhiteSpace(text, column)) {
+    // The indent rules count blanks; a tab before the caret makes its column no index
+    // into the line, and a plain backspace is the sound choice there.
+    const bool tabBefore = caretCharacterColumn() != caretColumn();
+    if (hasSelectedText() || column == 0 || column > text.size() || tabBefore
+        || !IndentRules::inLeadingWhiteSpace(text, column)) {
         send(SCI_DELETEBACK);
         return;
     }

@@ -124,6 +124,9 @@ private slots:
         QTest::newRow("Enter keeps the indent")
             << QStringList{"    color: red;"} << QPoint(16, 1) << Strokes{key(Qt::Key_Return)}
             << QStringList{"    color: red;", "    "} << QPoint(5, 2);
+        QTest::newRow("Backspace after a tab deletes the blank before the caret")
+            << QStringList{"    color: red;", "\t            x"} << QPoint(13, 2) << Strokes{key(Qt::Key_Backspace)}
+            << QStringList{"    color: red;", "\t           x"} << QPoint(12, 2);
         QTest::newRow("Enter drops trailing blanks")
             << QStringList{"a {   "} << QPoint(7, 1) << Strokes{key(Qt::Key_Return)} << QStringList{"a {", ""}
             << QPoint(1, 2);
