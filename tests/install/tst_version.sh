@@ -11,7 +11,10 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mkdir "$work/src"
-(cd "$source" && git ls-files -z | xargs -0 cp --parents -t "$work/src")
+# The sources without the build folders (no git: the test also runs as another user
+# than the checkout's owner, whom git does not trust).
+(cd "$source" && find . \( -name '.git' -o -name 'build*' -o -name 'found' \) -prune -o -type f -print0 \
+  | xargs -0 cp --parents -t "$work/src")
 sed -i 's/^project(Stylograf VERSION [0-9.]*/project(Stylograf VERSION 7.8.9.1/;
         s/^set(STYLOGRAF_RELEASE_DATE .*)/set(STYLOGRAF_RELEASE_DATE 2031-02-03)/' "$work/src/CMakeLists.txt"
 configure() { cmake -S "$work/src" -B "$work/build" >"$work/configure.log" 2>&1; }
