@@ -24,8 +24,9 @@ public:
     MainWindowFixture()
     {
         // The program folder as the build lays it out: the shipped reference data.
-        for (const QString &folder :
-             {QStringLiteral("inf"), QStringLiteral("styledefs"), QStringLiteral("standards")}) {
+        const QStringList folders = AppPaths::valueFolders()
+            << QStringLiteral("styledefs") << QStringLiteral("standards");
+        for (const QString &folder : folders) {
             QDir(m_dir.path()).mkpath(folder);
             const QDir shipped(QStringLiteral(SHIPPED_DATA_DIR "/") + folder);
             for (const QString &name : shipped.entryList(QDir::Files))

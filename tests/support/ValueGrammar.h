@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
@@ -21,19 +22,32 @@
 class ValueGrammar
 {
 public:
-    // Reads the extract; an unreadable file gives a grammar that knows no property.
-    explicit ValueGrammar(const QString &path)
+    // Reads the extract's grammar of today's standards, or the one it holds under
+    // `name` ("MDN", "CSS Level 2", …); an unreadable file or an unknown name gives a
+    // grammar that knows no property. A level's grammar has its own units, and a
+    // CSS-wide keyword is valid there only where a syntax names it.
+    explicit ValueGrammar(const QString &path, const QString &name = {})
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return;
-        const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        if (!name.isEmpty())
+            root = root.value(QLatin1String("grammars")).toObject().value(name).toObject();
         const QJsonObject properties = root.value(QLatin1String("properties")).toObject();
         for (auto it = properties.begin(); it != properties.end(); ++it)
-            m_properties.insert(it.key(), it.value().toObject().value(QLatin1String("syntax")).toString());
+            m_properties.insert(it.key(),
+                                it.value().isString()
+                                    ? it.value().toString()
+                                    : it.value().toObject().value(QLatin1String("syntax")).toString());
         const QJsonObject types = root.value(QLatin1String("types")).toObject();
         for (auto it = types.begin(); it != types.end(); ++it)
             m_types.insert(it.key(), it.value().toString());
+        if (root.contains(QLatin1String("units"))) {
+            m_levelled = true;
+            for (const QJsonValue &unit : root.value(QLatin1String("units")).toArray())
+                m_units << unit.toString();
+        }
     }
 
     bool knows(const QString &property) const { return m_properties.contains(property); }
@@ -47,9 +61,7 @@ public:
         Tokens tokens;
         if (!tokenize(value, tokens))
             return false;
-        if (tokens.size() == 1 && tokens[0].kind == Token::Ident
-            && QStringList({"inherit", "initial", "unset", "revert", "revert-layer"})
-                   .contains(tokens[0].text, Qt::CaseInsensitive))
+        if (!m_levelled && tokens.size() == 1 && tokens[0].kind == Token::Ident && isWideKeyword(tokens[0]))
             return true;
         const Node *root = propertyNode(property);
         return root && matchOne(*root, tokens, 0, [&](qsizetype end) { return end == tokens.size(); });
@@ -132,8 +144,8 @@ private:
                 qsizetype j = i + 1;
                 while (j < s.size() && (s[j].isDigit() || s[j] == u'.'))
                     ++j;
-                Token t{Token::Number, QString()};
                 const QString digits = s.mid(i, j - i);
+                Token t{Token::Number, digits}; // a number's text: its digits, as a syntax may name them
                 t.number = digits.toDouble();
                 t.integer = !digits.contains(u'.');
                 if (j < s.size() && s[j] == u'%') {
@@ -369,10 +381,21 @@ private:
         return false;
     }
 
+    static bool isWideKeyword(const Token &t)
+    {
+        return QStringList({"inherit", "initial", "unset", "revert", "revert-layer"})
+            .contains(t.text, Qt::CaseInsensitive);
+    }
+
     // The types that the grammar leaves to the tokens; nullopt for the others.
     std::optional<bool> basicType(const QString &name, const Token &t, bool nonNegative) const
     {
         if (nonNegative && t.number < 0)
+            return false;
+        // A level knows its own units, and its keywords only where a syntax names them.
+        if (m_levelled && t.kind == Token::Dimension && !m_units.contains(t.text))
+            return false;
+        if (m_levelled && t.kind == Token::Ident && isWideKeyword(t))
             return false;
         static const std::initializer_list<const char *> lengthUnits
             = {"px",  "em",  "rem", "ex",    "rex",   "ch",   "rch", "ic",  "ric", "cap", "rcap", "lh",  "rlh",
@@ -430,8 +453,8 @@ private:
     bool matchOne(const Node &node, const Tokens &tokens, qsizetype pos, const Continuation &next) const
     {
         switch (node.kind) {
-        case Node::Keyword:
-            return pos < tokens.size() && tokens[pos].kind == Token::Ident
+        case Node::Keyword: // also a number a syntax names ("100 | 200")
+            return pos < tokens.size() && (tokens[pos].kind == Token::Ident || tokens[pos].kind == Token::Number)
                 && tokens[pos].text.compare(node.name, Qt::CaseInsensitive) == 0 && next(pos + 1);
         case Node::Literal: {
             if (pos >= tokens.size())
@@ -490,7 +513,7 @@ private:
     bool matchIdentRun(const Tokens &tokens, qsizetype pos, const Continuation &next) const
     {
         qsizetype end = pos;
-        while (end < tokens.size() && tokens[end].kind == Token::Ident)
+        while (end < tokens.size() && tokens[end].kind == Token::Ident && !(m_levelled && isWideKeyword(tokens[end])))
             ++end;
         for (; end > pos; --end)
             if (next(end))
@@ -562,6 +585,8 @@ private:
 
     QHash<QString, QString> m_properties;
     QHash<QString, QString> m_types;
+    bool m_levelled = false;
+    QStringList m_units;
     mutable QHash<QString, std::shared_ptr<Node>> m_propertyNodes;
     mutable QHash<QString, std::shared_ptr<Node>> m_typeNodes;
 };

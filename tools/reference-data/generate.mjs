@@ -25,12 +25,35 @@ const mdnProperties = require('mdn-data/css/properties.json');
 const mdnSyntaxes = require('mdn-data/css/syntaxes.json');
 const csstree = require('css-tree');
 const colourNames = require('color-name').default; // an ES module
+// CSS 2.1's property index: the last @webref/css that carried it.
+const css21 = require('webref-css-2.1/CSS.json');
+const historical = JSON.parse(fs.readFileSync(new URL('historical-grammar.json', import.meta.url), 'utf8'));
 
 const sources = Object.fromEntries(
     ['@webref/css', '@webref/elements', 'mdn-data', 'web-features', 'css-tree', 'color-name'].map((n) => [n, packageVersion(n)]));
+sources['@webref/css (CSS 2.1)'] = packageVersion('webref-css-2.1');
 
+// Each definition reads its value files from its own folder: the modern one's are
+// written here, CSS Level 2's are kept by hand, CSS Level 1's are CSS Level 2's rows
+// that CSS 1 takes.
 const MODERN = 'CSS (Baseline 2026)';
 const HISTORICAL = ['CSS Level 1', 'CSS Level 2'];
+const FOLDERS = { 'CSS Level 1': 'inf-css1', 'CSS Level 2': 'inf', [MODERN]: 'inf-baseline' };
+
+// The value dispatch's classes, from the file the program builds in.
+const valueClasses = (() => {
+    const classes = {};
+    let last = null;
+    for (const line of fs.readFileSync(new URL('../../src/core/reference/value-classes.txt', import.meta.url), 'utf8')
+        .split('\n')) {
+        if (line.startsWith('#') || !line.trim())
+            continue;
+        const [head, names] = /^\s/.test(line) ? [last, line] : line.split('=').map((p) => p.trim());
+        last = head;
+        classes[head] = [...(classes[head] ?? []), ...names.trim().split(/\s+/)];
+    }
+    return classes;
+})();
 
 // ---------------------------------------------------------------------------
 // The standards' data
@@ -57,16 +80,30 @@ for (const [name, syntax] of Object.entries(PROSE_TYPES))
     if (!types.has(name))
         types.set(name, syntax);
 
+// Baseline by compat key: a property's ("css.properties.flex-wrap") and its values'
+// ("css.properties.flex-wrap.balance"). A value counts as shipped when it is Baseline or
+// every desktop engine has it: the mobile browsers' gaps would take `cursor: pointer`
+// and `background-attachment: fixed` from a style sheet editor.
+const isBaseline = (status) => status === 'high' || status === 'low';
 const baseline = new Map();
+const valueShipped = new Map();
+const DESKTOP_ENGINES = ['chrome', 'firefox', 'safari'];
 for (const feature of Object.values(features.features))
     for (const [key, status] of Object.entries(feature.status?.by_compat_key ?? {})) {
-        const m = /^css\.properties\.([a-z-]+)$/.exec(key);
-        if (m)
+        const m = /^css\.properties\.([a-z-]+)(?:\.([a-z][a-z0-9-]*))?$/.exec(key);
+        if (m && !m[2])
             baseline.set(m[1], status.baseline);
+        else if (m)
+            valueShipped.set(`${m[1]} ${m[2]}`, isBaseline(status.baseline)
+                || DESKTOP_ENGINES.every((engine) => status.support?.[engine]));
     }
 
-// A row is offered only when the standard's grammar takes it and MDN's data, which
-// follows what browsers ship, takes it too: drafts' keywords stay out.
+// A row is offered only when browsers ship it: MDN's grammar, which follows what they
+// implement, takes it (the standard's alone only where MDN has no entry, as drafts'
+// keywords are in the standard's), no value of it is vendor-prefixed, and every
+// keyword or function of it that web-features knows on its own is Baseline. The
+// standard's grammar is not asked when MDN has the property: webref's <paint> takes no
+// colour, for one.
 // css-tree reads url(x) itself; the standard's url() grammar names a token it has no rule for.
 const NATIVE_TYPES = new Set(['url', 'url()']);
 const standardLexer = csstree.fork({
@@ -86,9 +123,43 @@ function matches(lexer, property, value) {
     }
 }
 
+// The keywords and function names of a row.
+const wordsOf = (value) => [...value.matchAll(/(?<![\w.#-])-?[a-zA-Z][\w-]*/g)].map((m) => m[0]);
+
+// The row's words that web-features marks as not shipped everywhere.
+const notBaselineWords = (property, value) =>
+    wordsOf(value).filter((w) => valueShipped.get(`${property} ${w}`) === false);
+
 function takes(property, value) {
-    return matches(standardLexer, property, value)
-        && (!(property in mdnProperties) || matches(shippedLexer, property, value));
+    if (wordsOf(value).some((w) => w.startsWith('-')) || notBaselineWords(property, value).length)
+        return false;
+    return property in mdnProperties ? matches(shippedLexer, property, value) : matches(standardLexer, property, value);
+}
+
+// The grammars of CSS Level 2 (CSS 2.1's index and the 1998 properties it dropped) and
+// CSS Level 1, over css-tree's own basic types.
+function levelGrammar(level) {
+    const own = historical[level];
+    const propertySyntax = level === 'CSS Level 2'
+        ? { ...Object.fromEntries(Object.values(css21.properties).map((p) => [p.name, p.value])), ...own.properties }
+        : own.properties;
+    return { properties: propertySyntax, types: own.types };
+}
+const levelGrammars = Object.fromEntries(HISTORICAL.map((level) => [level, levelGrammar(level)]));
+const levelLexers = Object.fromEntries(HISTORICAL.map((level) => [level, csstree.fork(levelGrammars[level]).lexer]));
+const WIDE_KEYWORDS = ['inherit', 'initial', 'unset', 'revert', 'revert-layer'];
+
+// css-tree knows today's units and CSS-wide keywords everywhere; a level has its own.
+function levelTakes(level, property, value) {
+    const { properties: syntaxes, units } = { ...levelGrammars[level], units: historical[level].units };
+    if (!(property in syntaxes))
+        return false;
+    const bare = value.replace(/"[^"]*"|'[^']*'/g, '""');
+    if ([...bare.matchAll(/\d([a-zA-Z]+)/g)].some((m) => !units.includes(m[1].toLowerCase())))
+        return false;
+    if (wordsOf(bare).some((w) => WIDE_KEYWORDS.includes(w) && !new RegExp(`\\b${w}\\b`).test(syntaxes[property])))
+        return false;
+    return matches(levelLexers[level], property, value === 'url()' ? 'url(x)' : value);
 }
 
 const namedColours = types.get('named-color').split('|').map((s) => s.trim());
@@ -119,10 +190,16 @@ const EXAMPLES = {
     'src()': [],
     gradient: ['linear-gradient(white, black)'],
     color: [COLOUR],
-    // Names the grammar leaves open: the predefined counter styles that every browser knows.
-    'counter-style-name': ['disc', 'circle', 'square', 'decimal', 'decimal-leading-zero', 'lower-roman', 'upper-roman',
-        'lower-greek', 'lower-alpha', 'upper-alpha', 'disclosure-open', 'disclosure-closed'],
 };
+// Names the grammar leaves open: the predefined counter styles that browsers ship, the
+// common ones first.
+const COMMON_COUNTER_STYLES = ['disc', 'circle', 'square', 'decimal', 'decimal-leading-zero', 'lower-roman',
+    'upper-roman', 'lower-greek', 'lower-alpha', 'upper-alpha', 'disclosure-open', 'disclosure-closed'];
+EXAMPLES['counter-style-name'] = [...COMMON_COUNTER_STYLES, ...[...valueShipped]
+    .filter(([key, shipped]) => shipped && key.startsWith('list-style-type '))
+    .map(([key]) => key.split(' ')[1])
+    .filter((name) => !COMMON_COUNTER_STYLES.includes(name) && !['none', 'string', 'symbols'].includes(name))
+    .sort()];
 // One example per function; null leaves a function out (images made of images, drafts).
 const FUNCTIONS = {
     'repeat': 'repeat(3, 1fr)',
@@ -289,6 +366,15 @@ function isColourProperty(name) {
     return Boolean(p) && !(p.longhands?.length) && takes(name, '#FF0000');
 }
 
+// Rows the grammar's examples would make poorly: a weight of 1 instead of the weights
+// in use, a font as a size and a family name.
+const OWN_ROWS = {
+    'font-weight': { '1': ['100', '200', '300', '400', '500', '600', '700', '800', '900'] },
+};
+const FONT_EXAMPLES = ['12px serif', 'bold 1em/1.2 sans-serif', 'italic 14px/1.5 Georgia, serif',
+    'small-caps 0.9em monospace'];
+const SHORT_LIST = 40; // combinations of values beyond single keywords
+
 // The rows of a property's own value file: [{text, children}].
 function valueRows(name, { mixed = false } = {}) {
     const seen = new Set();
@@ -301,18 +387,21 @@ function valueRows(name, { mixed = false } = {}) {
     };
     if (mixed)
         add('mixed');
-    const texts = rowsOf(parse(properties.get(name).syntax), 0).map(render);
+    if (name === 'font')
+        FONT_EXAMPLES.filter((e) => takes(name, e)).forEach((e) => add(e));
+    const texts = rowsOf(parse(properties.get(name).syntax), 0).map(render)
+        .flatMap((t) => OWN_ROWS[name]?.[t] ?? [t]);
     for (const raw of texts) {
         if (raw === COLOUR) {
-            if (takes(name, 'red')) {
-                add('currentcolor');
-                add('transparent');
-                add('<named-color>', namedColours.map((c) => ({ text: c, children: [] })));
-            }
+            if (takes(name, 'red'))
+                colourRows().forEach((r) => add(r.text, r.children));
             continue;
         }
         // A url() among other values has no file to ask for; named grid lines have no name.
         if (!raw || raw.includes('url()') && raw !== 'url()' || raw.includes('['))
+            continue;
+        // A font is its examples and its system fonts.
+        if (name === 'font' && raw.includes(' '))
             continue;
         const text = raw.split(COLOUR).join('black');
         if (!seen.has(text) && (text === 'url()' ? takes(name, 'url(x)') : takes(name, text)))
@@ -323,7 +412,24 @@ function valueRows(name, { mixed = false } = {}) {
         const parts = topLevelParts(text).filter((p) => p !== '/' && p !== ',');
         return parts.length < 2 || !(parts.every((p) => seen.has(p)) || parts.includes('""'));
     });
-    return rows.slice(0, 40);
+    // Every single value, then combinations while the list is short.
+    let combinations = 0;
+    return rows.filter(({ text }) => !text.includes(' ') || FONT_EXAMPLES.includes(text) || ++combinations <= SHORT_LIST
+        - rows.filter((r) => !r.text.includes(' ')).length);
+}
+
+// What every colour takes besides the colours themselves.
+function colourRows() {
+    return [{ text: 'currentcolor', children: [] }, { text: 'transparent', children: [] },
+        { text: '<named-color>', children: namedColours.filter((c) => c !== 'transparent').map((c) => ({ text: c, children: [] })) }];
+}
+
+// The rows before the colour list of a property that shows it: its own keywords, then
+// what every colour takes.
+function colourListRows(name) {
+    const keywords = valueRows(name).filter((r) => /^[a-z-]+$/.test(r.text) && !r.children.length
+        && !['currentcolor', 'transparent', 'black'].includes(r.text));
+    return [...keywords, ...colourRows()];
 }
 
 // ---------------------------------------------------------------------------
@@ -393,7 +499,8 @@ for (const [group, names] of modernGroups)
 const modernColours = new Set(modern.filter(isColourProperty));
 
 // ---------------------------------------------------------------------------
-// The historical definitions, kept by hand: only their property lists are read here
+// The historical definitions, kept by hand: their property lists and CSS Level 2's
+// value files are read here
 
 function readLatin1Lines(file) {
     return fs.readFileSync(file, 'latin1').split(/\r\n|\r|\n/);
@@ -408,19 +515,22 @@ function definitionProperties(name) {
     return out;
 }
 
-// The value dispatch's classes for names without a file of their own.
-const CLASS_COLOURS = new Set(('scrollbar-base-color scrollbar-3dlight-color scrollbar-arrow-color '
-    + 'scrollbar-darkshadow-color scrollbar-face-color scrollbar-highlight-color scrollbar-shadow-color '
-    + 'scrollbar-track-color border-color border-bottom-color border-left-color border-top-color border-right-color '
-    + 'color -moz-outline-color outline-color background-color').split(' '));
-const CLASS_MEASUREMENTS = ('margin margin-left margin-top margin-right margin-bottom padding padding-left padding-top '
-    + 'padding-right padding-bottom text-indent line-height border-width border-left-width border-top-width '
-    + 'border-right-width border-bottom-width border border-left border-top border-right border-bottom top left right '
-    + 'bottom width max-width min-width height max-height min-height border-spacing outline-width').split(' ');
-const CLASS_MIXES = ['font', 'background', 'list-style'];
-const CLASS_PICTURES = ['background-image', 'list-style-image'];
-const CLASS_BORDER_STYLES = ['border-style', 'border-bottom-style', 'border-top-style', 'border-left-style',
-    'border-right-style'];
+// A value file's rows: a line indented by tabs is a row of the one above it.
+function readValueFile(file) {
+    const rows = [];
+    const stack = [{ children: rows }];
+    for (const line of readLatin1Lines(file).filter((l) => l.trim())) {
+        const depth = /^\t*/.exec(line)[0].length;
+        const row = { text: line.trim(), children: [] };
+        stack.length = Math.min(stack.length, depth + 1);
+        stack.at(-1).children.push(row);
+        stack.push(row);
+    }
+    return rows;
+}
+
+const classOf = (name) => Object.entries(valueClasses).find(([, names]) => names.includes(name))?.[0];
+const withoutUrl = (name) => name.replace(/:url\(\)$/, '');
 
 // Made at start, not shipped.
 const MADE_AT_START = new Set(['font-family']);
@@ -428,7 +538,7 @@ const MADE_AT_START = new Set(['font-family']);
 const everyProperty = new Set(modern);
 for (const def of HISTORICAL)
     for (const name of definitionProperties(def))
-        everyProperty.add(name.replace(/:url\(\)$/, ''));
+        everyProperty.add(withoutUrl(name));
 
 // ---------------------------------------------------------------------------
 // Writing: single-byte text, every line followed by CR LF
@@ -437,6 +547,7 @@ function writeLines(file, lines) {
     const text = lines.map((l) => l + '\r\n').join('');
     if (/[^\x00-\x7f]/.test(text))
         throw new Error(`${file}: not ASCII`);
+    fs.mkdirSync(path.dirname(file), { recursive: true });
     fs.writeFileSync(file, Buffer.from(text, 'latin1'));
 }
 
@@ -444,49 +555,81 @@ function treeLines(rows, depth = 0) {
     return rows.flatMap((r) => ['\t'.repeat(depth) + r.text, ...treeLines(r.children, depth + 1)]);
 }
 
-const inf = path.join(dataDir, 'inf');
-const written = new Set();
-function writeValueFile(name, rows) {
+const written = new Map(Object.values(FOLDERS).map((f) => [f, new Set()]));
+function writeValueFile(folder, name, rows) {
     if (!rows.length)
         return;
-    writeLines(path.join(inf, name + '.inf'), treeLines(rows));
-    written.add(name + '.inf');
+    writeLines(path.join(dataDir, folder, name + '.inf'), treeLines(rows));
+    written.get(folder).add(name + '.inf');
 }
 
-for (const name of [...everyProperty].sort()) {
-    if (!properties.has(name) || MADE_AT_START.has(name) || CLASS_COLOURS.has(name) || modernColours.has(name))
+// The modern definition's values. A colour property's file holds the rows shown before
+// the colour list.
+const modernFolder = FOLDERS[MODERN];
+for (const name of modern) {
+    if (MADE_AT_START.has(name))
         continue;
-    writeValueFile(name, valueRows(name, { mixed: CLASS_MIXES.includes(name) }));
+    const valueClass = classOf(name);
+    writeValueFile(modernFolder, name, valueClass === 'colours' || modernColours.has(name) ? colourListRows(name)
+        : valueRows(name, { mixed: valueClass === 'mixed.inf' }));
 }
 
 // The shared files hold only what every property that may fall back to them takes.
-function sharedRows(members, candidates) {
-    const known = members.filter((m) => properties.has(m));
-    return candidates.filter((c) => known.every((m) => (c === 'url()' ? takes(m, 'url(x)') : takes(m, c))))
-        .map((text) => ({ text, children: [] }));
+function sharedRows(file, candidates, accepts) {
+    const members = valueClasses[file].map(withoutUrl);
+    return candidates.filter((c) => members.every((m) => accepts(m, c))).map((text) => ({ text, children: [] }));
 }
-writeValueFile('massangaben', sharedRows(CLASS_MEASUREMENTS, [...EXAMPLES.length, ...EXAMPLES.percentage]));
-writeValueFile('mixed', [{ text: 'mixed', children: [] }]);
-writeValueFile('picture', sharedRows(CLASS_PICTURES, ['none', 'url()', ...EXAMPLES.gradient]));
-writeValueFile('border-style', sharedRows(CLASS_BORDER_STYLES, types.get('line-style').split('|').map((s) => s.trim())));
+const modernTakes = (property, value) => !properties.has(property)
+    || (value === 'url()' ? takes(property, 'url(x)') : takes(property, value));
+writeValueFile(modernFolder, 'massangaben',
+    sharedRows('massangaben.inf', [...EXAMPLES.length, ...EXAMPLES.percentage], modernTakes));
+writeValueFile(modernFolder, 'mixed', [{ text: 'mixed', children: [] }]);
+writeValueFile(modernFolder, 'picture', sharedRows('picture.inf', ['none', 'url()', ...EXAMPLES.gradient], modernTakes));
+writeValueFile(modernFolder, 'border-style',
+    sharedRows('border-style.inf', types.get('line-style').split('|').map((s) => s.trim()), modernTakes));
+
+// CSS Level 1's values: CSS Level 2's rows that CSS 1 takes. The colour class keeps the
+// colour list alone.
+const levelOneProperties = historical['CSS Level 1'].properties;
+const levelOneTakes = (property, value) => value === 'mixed' || !(property in levelOneProperties)
+    || levelTakes('CSS Level 1', property, value);
+function levelOneRows(rows, accepts) {
+    return rows.flatMap((r) => {
+        if (!r.children.length)
+            return accepts(r.text) ? [r] : [];
+        const children = levelOneRows(r.children, accepts);
+        return children.length ? [{ text: r.text, children }] : [];
+    });
+}
+const levelTwoFolder = path.join(dataDir, FOLDERS['CSS Level 2']);
+for (const listed of definitionProperties('CSS Level 1')) {
+    const name = withoutUrl(listed);
+    const own = path.join(levelTwoFolder, name + '.inf');
+    if (classOf(listed) !== 'colours' && !MADE_AT_START.has(name) && fs.existsSync(own))
+        writeValueFile(FOLDERS['CSS Level 1'], name, levelOneRows(readValueFile(own), (v) => levelOneTakes(name, v)));
+}
+for (const file of ['massangaben.inf', 'mixed.inf', 'picture.inf', 'border-style.inf']) {
+    const members = valueClasses[file].map(withoutUrl);
+    writeValueFile(FOLDERS['CSS Level 1'], file.slice(0, -4), levelOneRows(readValueFile(path.join(levelTwoFolder, file)),
+        (v) => members.every((m) => levelOneTakes(m, v))));
+}
 
 // The element list: the names the program starts with, then today's HTML elements.
 const LEGACY = ('a abbrev acronym address b big blockquote body button caption cite code comment dd dfn div dl dt em '
     + 'h1 h2 h3 h4 h5 h6 hr img input kbd label legend li listing ol p pre samp select small span strong table td '
     + 'textarea th tr tt ul var').split(' ');
 const current = html.elements.filter((e) => !e.obsolete).map((e) => e.name).filter((n) => !LEGACY.includes(n)).sort();
-writeLines(path.join(inf, 'selektoren.inf'), [...LEGACY, ...current]);
-written.add('selektoren.inf');
+writeLines(path.join(levelTwoFolder, 'selektoren.inf'), [...LEGACY, ...current]);
 
-// Value files of properties that today's standards no longer define stay as kept by hand;
-// any other file is stale.
-const kept = new Set([...everyProperty].filter((n) => !properties.has(n)).map((n) => n + '.inf'));
-for (const file of fs.readdirSync(inf))
-    if (file.endsWith('.inf') && !written.has(file) && !kept.has(file) && !MADE_AT_START.has(file.slice(0, -4)))
-        fs.unlinkSync(path.join(inf, file));
+// Any other file of a written folder is stale; CSS Level 2's folder is kept by hand.
+for (const folder of [FOLDERS[MODERN], FOLDERS['CSS Level 1']])
+    for (const file of fs.readdirSync(path.join(dataDir, folder)))
+        if (file.endsWith('.inf') && !written.get(folder).has(file))
+            fs.unlinkSync(path.join(dataDir, folder, file));
 
 // The modern definition.
-const defLines = ['[groups]', ...modernGroups.keys(), '', '[properties]', ...[...modernGroups.values()].flat(), ''];
+const defLines = ['[groups]', ...modernGroups.keys(), '', '[properties]', ...[...modernGroups.values()].flat(), '',
+    '[definition]', `valuefolder=${modernFolder}`];
 for (const [group, names] of modernGroups)
     for (const name of names)
         defLines.push(`[${name}]`, `group=${group}`, ...(modernColours.has(name) ? ['values=colours'] : []));
@@ -540,12 +683,43 @@ for (const a of webref.atrules) {
         continue;
     atRules[a.name.slice(1)] = sortedObject(descriptors);
 }
+// The other grammars a value row is checked against: MDN's (for the modern
+// definition's rows), and each historical level's own. And
+// the values web-features marks as not shipped everywhere, which no modern row holds.
+const mdnTypesReached = new Set();
+function reachMdn(syntax) {
+    csstree.definitionSyntax.walk(parse(syntax), (node) => {
+        if (node.type === 'Type' && node.name in mdnSyntaxes && !mdnTypesReached.has(node.name)) {
+            mdnTypesReached.add(node.name);
+            reachMdn(mdnSyntaxes[node.name].syntax);
+        }
+    });
+}
+// The same syntax may name a type that MDN defines otherwise (<paint>), so every
+// property MDN knows is there.
+const mdnGrammar = Object.fromEntries(Object.keys(extractProperties)
+    .filter((n) => n in mdnProperties).map((n) => [n, mdnProperties[n].syntax]));
+Object.values(mdnGrammar).forEach(reachMdn);
+const notBaseline = {};
+for (const [key, shipped] of [...valueShipped].sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0))) {
+    const [property, value] = key.split(' ');
+    if (property in extractProperties && !shipped)
+        (notBaseline[property] ??= []).push(value);
+}
 const extract = {
     sources,
     properties: sortedObject(extractProperties),
     otherNames,
     atRules: sortedObject(atRules),
     types: sortedObject(Object.fromEntries([...reachedTypes].map((t) => [t, types.get(t)]))),
+    grammars: {
+        'MDN': { properties: sortedObject(mdnGrammar),
+            types: sortedObject(Object.fromEntries([...mdnTypesReached].map((t) => [t, mdnSyntaxes[t].syntax]))) },
+        ...Object.fromEntries(HISTORICAL.map((level) => [level, {
+            properties: sortedObject(levelGrammars[level].properties), types: sortedObject(levelGrammars[level].types),
+            units: historical[level].units }])),
+    },
+    notBaseline,
 };
 fs.mkdirSync(path.join(dataDir, 'standards'), { recursive: true });
 fs.writeFileSync(path.join(dataDir, 'standards', 'css-grammar.json'), JSON.stringify(extract, null, 1) + '\n');
@@ -562,4 +736,4 @@ writeLines(path.join(dataDir, 'standards', 'named-colours.txt'),
         ...[...swatchColours].sort().map((n) => `${n} ${hex(colourNames[n])}`)]);
 
 console.log(`${modern.length} properties in "${MODERN}", ${modernColours.size} of them colour properties; `
-    + `${written.size} value files written`);
+    + `${[...written].filter(([, files]) => files.size).map(([f, files]) => `${files.size} value files in ${f}`).join(", ")}`);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The program folders. Every data path is folder + name + extension with nothing
 // between; each folder ends with exactly one "/". A program run from its own folder
@@ -9,7 +10,7 @@
 struct AppPaths
 {
     QString appDir; // folder of the executable
-    QString dataDir; // holds inf/ and styledefs/; empty for appDir
+    QString dataDir; // holds the value folders and styledefs/; empty for appDir
     QString configDir; // holds the settings file; empty for appDir
     QString helpDir; // holds the help file; empty for appDir
     QString styleDefDir; // dataFolder() + "styledefs/"; empty when start-up could not set it
@@ -23,6 +24,12 @@ struct AppPaths
     // The folder part of an executable's path, ending with one "/" ("/stylograf" -> "/").
     static QString appDirFromExecutable(const QString &executablePath);
     static QString subFolder(const QString &appDir, const QString &name) { return appDir + name + QLatin1Char('/'); }
+    // The folders of value files in the data folder: "inf" and those the shipped
+    // definitions name for their own values.
+    static QStringList valueFolders()
+    {
+        return {QStringLiteral("inf"), QStringLiteral("inf-css1"), QStringLiteral("inf-baseline")};
+    }
 
     QString settingsFile() const
     {

@@ -18,7 +18,7 @@ namespace Installation {
 
 namespace {
 
-const QStringList kDataFolders{QStringLiteral("inf"), QStringLiteral("styledefs")};
+const QStringList kDataFolders = AppPaths::valueFolders() << QStringLiteral("styledefs");
 const QString kElementList = QStringLiteral("inf/selektoren.inf");
 // In the user's data folder: the stamp of the shipped data the copy was made from,
 // the digest of the element list as shipped then, and the version that shipped it;
@@ -149,7 +149,8 @@ QString sharedDataDir(const QString &appDir)
 
 bool isPortable(const QString &appDir)
 {
-    for (const QString &folder : kDataFolders) {
+    // The folders every data folder has; those of further definitions are optional.
+    for (const QString &folder : {QStringLiteral("inf"), QStringLiteral("styledefs")}) {
         if (!QFileInfo(appDir + folder).isDir())
             return false;
     }

@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace Catalogue {
@@ -91,65 +92,81 @@ QStringList colourRows()
     for (const char *green : levels) {
         for (const char *red : levels) {
             for (const char *blue : levels) {
-                QString row = QLatin1Char('#') + QLatin1String(red) + QLatin1String(green) + QLatin1String(blue);
-                if (rows.size() < 6)
-                    row += QLatin1Char(' ');
-                rows << row;
+                rows << QLatin1Char('#') + QLatin1String(red) + QLatin1String(green) + QLatin1String(blue);
             }
         }
     }
     return rows;
 }
 
+namespace {
+
+// The dispatch's classes, built in from the file the reference data generator reads too.
+struct ValueClasses
+{
+    QStringList colours;
+    QList<std::pair<QString, QStringList>> sharedFiles; // file name, its properties
+};
+
+const ValueClasses &valueClasses()
+{
+    static const ValueClasses classes = [] {
+        ValueClasses c;
+        QFile file(QStringLiteral(":/reference/value-classes.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return c;
+        QString head;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty())
+                continue;
+            QString names = line;
+            if (!line.front().isSpace()) {
+                const qsizetype eq = line.indexOf(QLatin1Char('='));
+                head = line.left(eq).trimmed();
+                names = line.mid(eq + 1);
+            }
+            const QStringList words = names.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (head == QLatin1String("colours")) {
+                c.colours << words;
+            } else {
+                if (c.sharedFiles.isEmpty() || c.sharedFiles.last().first != head)
+                    c.sharedFiles.append({head, {}});
+                c.sharedFiles.last().second << words;
+            }
+        }
+        return c;
+    }();
+    return classes;
+}
+
+} // namespace
+
 ValueSource valueSourceOf(const QString &name)
 {
-    static const QStringList colours = words(
-        "scrollbar-base-color scrollbar-3dlight-color scrollbar-arrow-color scrollbar-darkshadow-color "
-        "scrollbar-face-color scrollbar-highlight-color scrollbar-shadow-color scrollbar-track-color border-color "
-        "border-bottom-color border-left-color border-top-color border-right-color color -moz-outline-color "
-        "outline-color background-color");
-    static const QStringList measurements = words(
-        "margin margin-left margin-top margin-right margin-bottom padding padding-left padding-top padding-right "
-        "padding-bottom text-indent line-height border-width border-left-width border-top-width border-right-width "
-        "border-bottom-width border border-left border-top border-right border-bottom top left right bottom width "
-        "max-width min-width -moz-outline-width -moz-outline-radius-bottomleft -moz-outline-radius-bottomright "
-        "-moz-outline-radius-topleft -moz-outline-radius-topright height max-height min-height "
-        "-moz-border-radius-topright -moz-border-radius-topleft -moz-border-radius-bottomright "
-        "-moz-border-radius-bottomleft border-spacing outline-width");
-    static const QStringList mixes
-        = words("font background list-style -moz-outline-radius -moz-outline -moz-border-radius layout-grid");
-    static const QStringList pictures = words("background-image:url() list-style-image:url()");
-    static const QStringList borderStyles
-        = words("border-style border-bottom-style border-top-style border-left-style border-right-style");
-
     if (groupNames().contains(name))
         return {SourceKind::GroupHeading, {}};
-    if (colours.contains(name))
+    const ValueClasses &classes = valueClasses();
+    if (classes.colours.contains(name))
         return {SourceKind::Colours, {}};
-    if (measurements.contains(name))
-        return {SourceKind::SharedFile, QStringLiteral("massangaben.inf")};
-    if (mixes.contains(name))
-        return {SourceKind::SharedFile, QStringLiteral("mixed.inf")};
-    if (pictures.contains(name))
-        return {SourceKind::SharedFile, QStringLiteral("picture.inf")};
-    if (borderStyles.contains(name))
-        return {SourceKind::SharedFile, QStringLiteral("border-style.inf")};
+    for (const auto &[file, properties] : classes.sharedFiles) {
+        if (properties.contains(name))
+            return {SourceKind::SharedFile, file};
+    }
     return {SourceKind::OwnFile, name + QStringLiteral(".inf")};
 }
 
-ValueSource valueSourceIn(const QString &name, const QString &infDir, bool definitionColour)
+ValueSource valueSourceIn(const QString &name, const QString &valueDir, bool definitionColour)
 {
-    const ValueSource byName = valueSourceOf(name);
-    if (byName.kind == SourceKind::GroupHeading || byName.kind == SourceKind::Colours)
-        return byName;
-    if (definitionColour)
-        return {SourceKind::Colours, {}};
-    if (byName.kind == SourceKind::SharedFile) {
-        const QString own = name + QStringLiteral(".inf");
-        if (QFileInfo(infDir + own).isFile())
-            return {SourceKind::OwnFile, own};
-    }
-    return byName;
+    ValueSource source = valueSourceOf(name);
+    if (source.kind == SourceKind::GroupHeading)
+        return source;
+    const QString own = name + QStringLiteral(".inf");
+    const bool hasOwn = QFileInfo(valueDir + own).isFile();
+    if (source.kind == SourceKind::Colours || definitionColour)
+        return {SourceKind::Colours, hasOwn ? own : QString()};
+    if (source.kind == SourceKind::SharedFile && hasOwn)
+        return {SourceKind::OwnFile, own};
+    return source;
 }
 
 QString urlPropertyName(const QString &property)

@@ -13,12 +13,12 @@ namespace Catalogue {
 QList<TreeNode> builtInProperties();
 QStringList initialValues();
 QStringList groupNames();
-// The 216 web colours, green slowest and blue fastest; the first six rows end with a blank.
+// The 216 web colours, green slowest and blue fastest.
 QStringList colourRows();
 
 enum class SourceKind {
     GroupHeading, // the value panel keeps what it shows
-    Colours, // the colour list
+    Colours, // the colour list, after the rows of fileName when it names one
     SharedFile, // one of the four shared value files; missing is an error
     OwnFile, // the property's own file; missing empties the list
 };
@@ -26,17 +26,18 @@ enum class SourceKind {
 struct ValueSource
 {
     SourceKind kind;
-    QString fileName; // for the two file kinds, e.g. "massangaben.inf"
+    QString fileName; // for the two file kinds, e.g. "massangaben.inf"; the colour list's first rows
 };
 
 // The source by name alone.
 ValueSource valueSourceOf(const QString &name);
 
-// The source with the data at hand: a value file named after the property, when
-// `infDir` holds one, serves it before the shared file of its class (a shorthand's
-// values are not its longhands'); a definition's own colour properties
-// (`definitionColour`) show the colour list.
-ValueSource valueSourceIn(const QString &name, const QString &infDir, bool definitionColour);
+// The source with the data at hand, in a definition's value folder `valueDir`: a value
+// file named after the property, when there is one, serves it before the shared file of
+// its class (a shorthand's values are not its longhands'); a definition's own colour
+// properties (`definitionColour`) show the colour list; a colour property's own file
+// holds the rows shown before the colours (its keywords, the named colours).
+ValueSource valueSourceIn(const QString &name, const QString &valueDir, bool definitionColour);
 
 // The property name as it goes before ":url(" (the picture properties carry ":url()").
 QString urlPropertyName(const QString &property);

@@ -38,28 +38,32 @@ QStringList propertyNames(const QList<TreeNode> &tree)
     return names;
 }
 
-QStringList valuesOf(const QString &property, const QString &infDir, bool definitionColour)
+QStringList valuesOf(const QString &property, const QString &valueDir, bool definitionColour)
 {
     QStringList values;
     // The picture properties are known by their name with ":url()".
     const QString pictureName = property + QStringLiteral(":url()");
     const bool picture = Catalogue::valueSourceOf(pictureName).kind == Catalogue::SourceKind::SharedFile;
     const Catalogue::ValueSource source
-        = Catalogue::valueSourceIn(picture ? pictureName : property, infDir, definitionColour);
+        = Catalogue::valueSourceIn(picture ? pictureName : property, valueDir, definitionColour);
     switch (source.kind) {
     case Catalogue::SourceKind::GroupHeading:
         break;
     case Catalogue::SourceKind::Colours:
-        for (const QString &row : Catalogue::colourRows())
-            values << row.trimmed();
+        if (!source.fileName.isEmpty()) {
+            QList<TreeNode> rows;
+            TreeText::read(valueDir + source.fileName, rows);
+            appendLeaves(rows, values);
+        }
+        values << Catalogue::colourRows();
         break;
     case Catalogue::SourceKind::OwnFile:
-        if (!QFile::exists(infDir + source.fileName))
+        if (!QFile::exists(valueDir + source.fileName))
             break;
         [[fallthrough]];
     case Catalogue::SourceKind::SharedFile: {
         QList<TreeNode> rows;
-        TreeText::read(infDir + source.fileName, rows);
+        TreeText::read(valueDir + source.fileName, rows);
         appendLeaves(rows, values);
         break;
     }

@@ -18,7 +18,7 @@ QStringList propertyNames(const QList<TreeNode> &tree);
 // no rows under them, but "mixed"; then "inherit", "initial", "unset" and "revert".
 // Nothing but those four when the source has no values. Throws the open error of a
 // shared file, as the panel reports it.
-QStringList valuesOf(const QString &property, const QString &infDir, bool definitionColour);
+QStringList valuesOf(const QString &property, const QString &valueDir, bool definitionColour);
 
 // The words holding `typed` (letter case ignored), best first: those that start with
 // it, then those where a part after "-" starts with it, then the rest; in each, in

@@ -1,6 +1,7 @@
 #include "StyleDefinition.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace StyleDefinition {
 
@@ -80,6 +81,11 @@ Definition readDefinition(const QString &path)
         if (it.value().compare(QLatin1String("colours"), Qt::CaseInsensitive) == 0)
             definition.colourProperties.insert(it.key());
     }
+    // Only a folder beside "inf": a definition names no other place on the disk.
+    static const QRegularExpression folderName(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    const QString folder = valuesBySection(lines, QLatin1String("valuefolder")).value(QStringLiteral("definition"));
+    if (folderName.match(folder).hasMatch())
+        definition.valueFolder = folder;
     return definition;
 }
 

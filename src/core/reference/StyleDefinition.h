@@ -8,7 +8,8 @@
 
 // A style definition file: a "[groups]" list, a "[properties]" list, and one INI
 // section per property naming its group; "values=colours" in a section makes the
-// property a colour property.
+// property a colour property; "valuefolder=" in a "[definition]" section names the
+// folder beside "inf" that its value files are in.
 namespace StyleDefinition {
 
 // The properties a definition marks as colour properties; names match as its
@@ -27,6 +28,7 @@ struct Definition
 {
     QList<TreeNode> tree;
     ColourProperties colourProperties;
+    QString valueFolder = QStringLiteral("inf"); // a folder of the data folder
 };
 
 // The lines after the first line equal to `header` (letter case ignored, the whole

@@ -299,8 +299,16 @@ void MainWindow::createParts()
     setAcceptDrops(true);
     // Each data file on its own: a missing one is reported and the window still gets
     // everything the others give it.
-    m_dialogs.reportFailureOnce(
-        [this] { FontList::write(m_paths.infDir + QStringLiteral("font-family.inf"), QFontDatabase::families()); });
+    m_dialogs.reportFailureOnce([this] {
+        const QStringList families = QFontDatabase::families();
+        FontList::write(m_paths.infDir + QStringLiteral("font-family.inf"), families);
+        // Every definition offers the fonts at hand, whatever folder its values are in.
+        for (const QString &folder : AppPaths::valueFolders().mid(1)) {
+            const QString dir = AppPaths::subFolder(m_paths.dataFolder(), folder);
+            if (QFileInfo::exists(dir))
+                FontList::write(dir + QStringLiteral("font-family.inf"), families);
+        }
+    });
     m_dialogs.reportFailureOnce([this] { m_reference->reloadElementList(); });
     m_dialogs.reportFailureOnce([this] { m_reference->loadDefinitionList(); });
     // A name is unknown when neither the standards nor any definition knows it.

@@ -129,7 +129,7 @@ ReferenceController::ReferenceController(ReferencePanel &panel, SheetEditor &edi
     for (const QString &v : Catalogue::initialValues())
         values.append({v, {}});
     fillTree(*panel.valueTree(), values);
-    panel.colourList()->addItems(Catalogue::colourRows());
+    panel.setColourRows({}, Catalogue::colourRows());
 
     connect(panel.propertyTree(), &QTreeWidget::itemClicked, this, [this] { showValuesOfChosenProperty(); });
     connect(panel.elementTree(), &QTreeWidget::itemDoubleClicked, this, [this] { insertSelector(); });
@@ -210,12 +210,14 @@ void ReferenceController::applyConfirmedDefinition(bool chosenAgain)
     QTreeWidget &tree = *m_panel.propertyTree();
     tree.clear();
     m_colourProperties = {};
+    m_valueFolder = QStringLiteral("inf");
     m_propertyNames.clear();
     try {
         StyleDefinition::Definition definition = StyleDefinition::readDefinition(path);
         fillTree(tree, definition.tree);
         m_propertyNames = CompletionLists::propertyNames(definition.tree);
         m_colourProperties = std::move(definition.colourProperties);
+        m_valueFolder = definition.valueFolder;
         m_failedDefinition.clear();
     } catch (const AppError &) {
         if (path == m_failedDefinition && !chosenAgain)
@@ -237,7 +239,7 @@ QStringList ReferenceController::elementNames() const
 QStringList ReferenceController::valuesOf(const QString &property) const
 {
     try {
-        return CompletionLists::valuesOf(property, m_paths.infDir, m_colourProperties.contains(property));
+        return CompletionLists::valuesOf(property, valueDir(), m_colourProperties.contains(property));
     } catch (const AppError &) {
         return {}; // the value panel reports an unreadable file when it is opened
     }
@@ -249,19 +251,24 @@ void ReferenceController::showValuesOfChosenProperty()
     if (!hasSelection(*m_panel.propertyTree()))
         return;
     const QString name = selectedText(*m_panel.propertyTree());
-    const Catalogue::ValueSource source
-        = Catalogue::valueSourceIn(name, m_paths.infDir, m_colourProperties.contains(name));
+    const QString folder = valueDir();
+    const Catalogue::ValueSource source = Catalogue::valueSourceIn(name, folder, m_colourProperties.contains(name));
     switch (source.kind) {
     case Catalogue::SourceKind::GroupHeading:
         return;
-    case Catalogue::SourceKind::Colours:
+    case Catalogue::SourceKind::Colours: {
+        QList<TreeNode> first;
+        if (!source.fileName.isEmpty())
+            m_dialogs.reportFailure([&] { TreeText::read(folder + source.fileName, first); });
+        m_panel.setColourRows(first, Catalogue::colourRows());
         m_panel.showColourList(true);
         return;
+    }
     case Catalogue::SourceKind::SharedFile:
-        m_dialogs.reportFailure([&] { readInto(*m_panel.valueTree(), m_paths.infDir + source.fileName); });
+        m_dialogs.reportFailure([&] { readInto(*m_panel.valueTree(), folder + source.fileName); });
         return;
     case Catalogue::SourceKind::OwnFile: {
-        const QString path = m_paths.infDir + source.fileName;
+        const QString path = folder + source.fileName;
         if (!QFile::exists(path)) {
             m_panel.valueTree()->clear();
             return;
@@ -329,10 +336,16 @@ void ReferenceController::insertValue()
     insertDeclaration(Insertion::declarationText(property, value));
 }
 
+QString ReferenceController::valueDir() const
+{
+    return AppPaths::subFolder(m_paths.dataFolder(), m_valueFolder);
+}
+
 void ReferenceController::insertColour()
 {
+    // A heading of the list cannot be chosen, so it is never written.
     QListWidgetItem *colour = m_panel.colourList()->currentItem();
-    if (!colour || !hasSelection(*m_panel.propertyTree()))
+    if (!colour || !(colour->flags() & Qt::ItemIsSelectable) || !hasSelection(*m_panel.propertyTree()))
         return;
     const QString property = selectedText(*m_panel.propertyTree());
     if (Catalogue::valueSourceOf(property).kind == Catalogue::SourceKind::GroupHeading)

@@ -52,6 +52,7 @@ public:
     QStringList everyDefinitionsNames() const { return m_everyDefinitionsNames; }
 
 private:
+    QString valueDir() const; // the applied definition's value folder
     void confirmChosenDefinition(bool chosenAgain);
     void showConfirmedName();
     void applyConfirmedDefinition(bool chosenAgain);
@@ -64,6 +65,7 @@ private:
     const AppPaths &m_paths;
     QString m_failedDefinition; // the definition file last reported as unreadable
     StyleDefinition::ColourProperties m_colourProperties; // of the applied definition
+    QString m_valueFolder = QStringLiteral("inf"); // the applied definition's, in the data folder
     QStringList m_propertyNames; // of the applied definition
     QStringList m_everyDefinitionsNames;
     QString m_confirmedDefinition; // the name the user last confirmed in the chooser

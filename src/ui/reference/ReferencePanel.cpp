@@ -1,5 +1,6 @@
 #include "ReferencePanel.h"
 
+#include "editor/CssColours.h"
 #include "i18n/UiTexts.h"
 #include "main_window/RegionSplitter.h"
 
@@ -65,7 +66,11 @@ QWidget *section(QWidget *parent, const char *name, QLabel *&label, const char *
     return box;
 }
 
-// A colour row: its swatch, then its text; grey behind the selected row.
+// Marks a row of the colour list that is a heading.
+constexpr int kHeadingRole = Qt::UserRole + 1;
+
+// A colour row: its swatch (none for a keyword), then its text; grey behind the
+// selected row; a heading in bold.
 class ColourRowDelegate : public QStyledItemDelegate
 {
 public:
@@ -83,13 +88,15 @@ public:
         const bool selected = option.state & QStyle::State_Selected;
         p->fillRect(r, selected ? QColor(128, 128, 128) : QColor(Qt::white));
         const QString text = index.data().toString();
-        const QColor swatch(text.mid(1, 2).toInt(nullptr, 16), text.mid(3, 2).toInt(nullptr, 16),
-                            text.mid(5, 2).toInt(nullptr, 16));
-        p->setPen(Qt::black);
-        p->setBrush(swatch);
-        p->drawRect(QRect(r.left() + 1, r.top() + 1, kHeight - 2, kHeight - 2));
+        const QColor swatch = index.data(Qt::DecorationRole).value<QColor>();
+        if (swatch.isValid()) {
+            p->setPen(Qt::black);
+            p->setBrush(swatch);
+            p->drawRect(QRect(r.left() + 1, r.top() + 1, kHeight - 2, kHeight - 2));
+        }
         QFont font(QStringLiteral("MS Sans Serif"));
         font.setPixelSize(13);
+        font.setBold(index.data(kHeadingRole).toBool());
         p->setFont(font);
         p->setPen(selected ? option.palette.color(QPalette::HighlightedText) : option.palette.color(QPalette::Text));
         p->drawText(QRect(r.left() + 2 * kHeight, r.top() + 1, r.width() - 2 * kHeight, r.height() - 1),
@@ -102,6 +109,13 @@ public:
         }
     }
 };
+
+void addColourRow(QListWidget &list, const QString &text)
+{
+    auto *item = new QListWidgetItem(text, &list);
+    if (const std::optional<CssColours::Rgba> rgba = CssColours::colourOf(text.toLatin1()))
+        item->setData(Qt::DecorationRole, QColor::fromRgba(*rgba));
+}
 
 } // namespace
 
@@ -176,6 +190,25 @@ void ReferencePanel::applyWindowHeightRule(int windowOuterHeight)
 void ReferencePanel::applyPanelHeightRule()
 {
     setListHeights(height() / 3 - 40, height() / 3 - 40);
+}
+
+void ReferencePanel::setColourRows(const QList<TreeNode> &first, const QStringList &colours)
+{
+    m_colourList->clear();
+    for (const TreeNode &row : first) {
+        if (row.children.isEmpty()) {
+            addColourRow(*m_colourList, row.text);
+            continue;
+        }
+        // A heading is never a value: it cannot be chosen.
+        auto *heading = new QListWidgetItem(row.text, m_colourList);
+        heading->setFlags(Qt::ItemIsEnabled);
+        heading->setData(kHeadingRole, true);
+        for (const TreeNode &child : row.children)
+            addColourRow(*m_colourList, child.text);
+    }
+    for (const QString &colour : colours)
+        addColourRow(*m_colourList, colour);
 }
 
 void ReferencePanel::showColourList(bool colours)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reference/DataFile.h"
+
 #include <QFrame>
 
 class QComboBox;
@@ -26,6 +28,9 @@ public:
 
     // The colour list takes the value list's place, or gives it back.
     void showColourList(bool colours);
+    // The colour list: the rows of `first` (a row with rows under it is a heading that
+    // cannot be chosen), then `colours`; each colour with its swatch.
+    void setColourRows(const QList<TreeNode> &first, const QStringList &colours);
 
     int elementListHeight() const;
     int valueListHeight() const;

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kInf = QStringLiteral(SHIPPED_DATA_DIR "/inf/");
+const QString kData = QStringLiteral(SHIPPED_DATA_DIR "/");
 const QStringList kKeywords{"inherit", "initial", "unset", "revert"};
 
 } // namespace
@@ -44,27 +44,43 @@ private slots:
         QCOMPARE(names.size(), QSet<QString>(names.cbegin(), names.cend()).size());
     }
 
+    // In a definition's value folder: CSS Level 2's "inf", the modern one's "inf-baseline".
     void valuesOfAProperty_data()
     {
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("property");
         QTest::addColumn<bool>("definitionColour");
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<int>("count");
-        QTest::newRow("its own value file") << "display" << false << QStringList{"block", "inline", "run-in"} << -1;
-        QTest::newRow("the colour list") << "color" << false << QStringList{"#000000", "#000033"} << 216 + 4;
+        QTest::newRow("its own value file") << "inf-baseline"
+                                            << "display" << false << QStringList{"block", "inline", "run-in"} << -1;
+        QTest::newRow("the colour list") << "inf"
+                                         << "color" << false << QStringList{"#000000", "#000033"} << 216 + 4;
+        QTest::newRow("the colour list after what every colour takes")
+            << "inf-baseline"
+            << "color" << false << QStringList{"currentcolor", "transparent", "aliceblue"} << 2 + 148 + 216 + 4;
+        QTest::newRow("a colour property's own keywords first")
+            << "inf-baseline"
+            << "caret-color" << true << QStringList{"auto", "currentcolor"} << 3 + 148 + 216 + 4;
         QTest::newRow("a colour property of the definition")
+            << "inf"
             << "accent-color" << true << QStringList{"#000000"} << 216 + 4;
-        QTest::newRow("rows under headings, no \"mixed\"") << "font" << false << QStringList{"xx-small serif"} << -1;
-        QTest::newRow("no value file") << "no-such-property" << false << kKeywords << 4;
-        QTest::newRow("a group heading") << "Background" << false << kKeywords << 4;
+        QTest::newRow("no \"mixed\"") << "inf-baseline"
+                                      << "font" << false << QStringList{"12px serif"} << -1;
+        QTest::newRow("no value file") << "inf"
+                                       << "no-such-property" << false << kKeywords << 4;
+        QTest::newRow("a group heading") << "inf"
+                                         << "Background" << false << kKeywords << 4;
     }
     void valuesOfAProperty()
     {
+        QFETCH(QString, folder);
         QFETCH(QString, property);
         QFETCH(bool, definitionColour);
         QFETCH(QStringList, first);
         QFETCH(int, count);
-        const QStringList values = CompletionLists::valuesOf(property, kInf, definitionColour);
+        const QStringList values
+            = CompletionLists::valuesOf(property, kData + folder + QLatin1Char('/'), definitionColour);
         QCOMPARE(values.first(first.size()), first);
         QCOMPARE(values.last(4), kKeywords);
         QVERIFY(!values.contains(QStringLiteral("mixed")));

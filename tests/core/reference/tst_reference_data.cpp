@@ -231,9 +231,11 @@ private slots:
         QTest::newRow("mix with its own file") << "font" << false << int(K::OwnFile) << "font.inf";
         QTest::newRow("picture property keeps the picture file")
             << "background-image:url()" << false << int(K::SharedFile) << "picture.inf";
-        QTest::newRow("colour class keeps the colour list") << "color" << false << int(K::Colours) << "";
+        QTest::newRow("colour class without a file") << "border-color" << false << int(K::Colours) << "";
+        QTest::newRow("colour class with its first rows") << "color" << false << int(K::Colours) << "color.inf";
         QTest::newRow("definition's colour property") << "caret-color" << true << int(K::Colours) << "";
-        QTest::newRow("definition's colour property with a file") << "margin" << true << int(K::Colours) << "";
+        QTest::newRow("definition's colour property with its first rows")
+            << "margin" << true << int(K::Colours) << "margin.inf";
         QTest::newRow("unmarked property") << "caret-color" << false << int(K::OwnFile) << "caret-color.inf";
         QTest::newRow("heading stays a heading") << "Border" << true << int(K::GroupHeading) << "";
     }
@@ -257,8 +259,7 @@ private slots:
         const QStringList rows = Catalogue::colourRows();
         QCOMPARE(rows.size(), 216);
         QCOMPARE(rows.mid(0, 8),
-                 (QStringList{"#000000 ", "#000033 ", "#000066 ", "#000099 ", "#0000CC ", "#0000FF ", "#330000",
-                              "#330033"}));
+                 (QStringList{"#000000", "#000033", "#000066", "#000099", "#0000CC", "#0000FF", "#330000", "#330033"}));
         QCOMPARE(rows[35], QStringLiteral("#FF00FF"));
         QCOMPARE(rows[36], QStringLiteral("#003300"));
         QCOMPARE(rows.last(), QStringLiteral("#FFFFFF"));

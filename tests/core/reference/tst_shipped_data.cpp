@@ -1,6 +1,7 @@
 // The reference data we ship reads without error and serves every property.
 
 #include "app/AppError.h"
+#include "app/AppPaths.h"
 #include "reference/Catalogue.h"
 #include "reference/DataFile.h"
 #include "reference/StyleDefinition.h"
@@ -35,9 +36,17 @@ private slots:
             QVERIFY2(!name.isEmpty() && !name.front().isSpace(), qPrintable(name));
     }
 
+    void everyValueFileReads_data()
+    {
+        QTest::addColumn<QString>("folder");
+        for (const QString &folder : AppPaths::valueFolders())
+            QTest::newRow(qPrintable(folder)) << folder;
+    }
     void everyValueFileReads()
     {
-        const QDir inf(kData + QStringLiteral("/inf"));
+        QFETCH(QString, folder);
+        const QDir inf(kData + QLatin1Char('/') + folder);
+        QVERIFY(inf.exists());
         for (const QString &name : inf.entryList({QStringLiteral("*.inf")}, QDir::Files)) {
             QList<TreeNode> rows;
             try {
@@ -61,12 +70,13 @@ private slots:
                 QVERIFY2(Catalogue::valueSourceOf(group.text).kind == Catalogue::SourceKind::GroupHeading,
                          qPrintable(definition + QStringLiteral(": group ") + group.text));
                 QVERIFY2(!group.children.isEmpty(), qPrintable(definition + QStringLiteral(": empty ") + group.text));
+                const QString folder = kData + QLatin1Char('/') + def.valueFolder + QLatin1Char('/');
+                QVERIFY2(AppPaths::valueFolders().contains(def.valueFolder), qPrintable(def.valueFolder));
                 for (const TreeNode &property : group.children) {
-                    const Catalogue::ValueSource source = Catalogue::valueSourceIn(
-                        property.text, kData + QStringLiteral("/inf/"), def.colourProperties.contains(property.text));
+                    const Catalogue::ValueSource source
+                        = Catalogue::valueSourceIn(property.text, folder, def.colourProperties.contains(property.text));
                     const bool served = source.kind != Catalogue::SourceKind::OwnFile
-                        || kMadeAtStart.contains(property.text)
-                        || QFile::exists(kData + QStringLiteral("/inf/") + source.fileName);
+                        || kMadeAtStart.contains(property.text) || QFile::exists(folder + source.fileName);
                     QVERIFY2(served, qPrintable(definition + QStringLiteral(": ") + property.text));
                 }
             }
@@ -93,8 +103,9 @@ private slots:
     // Value files are single-byte text; what we ship is plain ASCII, the same in every code page.
     void dataFilesAreAscii()
     {
-        for (const QString &folder : {QStringLiteral("/inf"), QStringLiteral("/styledefs")}) {
-            const QDir dir(kData + folder);
+        const QStringList folders = AppPaths::valueFolders() << QStringLiteral("styledefs");
+        for (const QString &folder : folders) {
+            const QDir dir(kData + QLatin1Char('/') + folder);
             for (const QString &name : dir.entryList(QDir::Files)) {
                 QFile file(dir.filePath(name));
                 QVERIFY(file.open(QIODevice::ReadOnly));

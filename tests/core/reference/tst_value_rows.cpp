@@ -1,37 +1,72 @@
 // Every value the reference panels offer is valid CSS for the property that offers
-// it, by the grammar of today's standards (the extract the data generator writes).
+// it, by the grammar of the definition's own level (the extract the data generator
+// writes): today's standards and MDN for the modern definition, which offers only
+// values that browsers ship, CSS 2.1 and CSS 1 for the historical ones.
 
 #include "ValueGrammar.h"
 #include "app/AppError.h"
 #include "reference/Catalogue.h"
+#include "reference/CompletionLists.h"
 #include "reference/DataFile.h"
 #include "reference/StyleDefinition.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
 const QString kData = QStringLiteral(SHIPPED_DATA_DIR);
 
+const QString kExtract = kData + QStringLiteral("/standards/css-grammar.json");
+
 const ValueGrammar &grammar()
 {
-    static const ValueGrammar g(kData + QStringLiteral("/standards/css-grammar.json"));
+    static const ValueGrammar g(kExtract);
     return g;
 }
 
-// Groups of the historical definitions whose properties today's standards no longer
-// define (CSS 2's aural properties) or never did (one browser's scrollbar colours),
-// and CSS 2's aural property among the tables.
-const QStringList kBeyondTodaysGrammar{QStringLiteral("Aural"), QStringLiteral("Internet Explorer Extensions")};
-const QStringList kPropertiesBeyondTodaysGrammar{QStringLiteral("speak-header")};
-
-// The text a row writes into the sheet for the grammar to judge; empty for rows that
-// write nothing.
-QString writtenValue(const QString &row)
+// A definition's own grammar; null for one that the extract has none of (the modern
+// definition, judged by today's grammars).
+const ValueGrammar *levelGrammar(const QString &definition)
 {
-    if (row == QLatin1String("mixed"))
-        return {};
-    return row == QLatin1String("url()") ? QStringLiteral("url(bg.png)") : row;
+    static QHash<QString, std::shared_ptr<ValueGrammar>> grammars;
+    auto it = grammars.find(definition);
+    if (it == grammars.end())
+        it = grammars.insert(definition, std::make_shared<ValueGrammar>(kExtract, definition));
+    return it->get()->knows(QStringLiteral("color")) ? it->get() : nullptr;
+}
+
+bool todayAccepts(const QString &property, const QString &value)
+{
+    static const ValueGrammar mdn(kExtract, QStringLiteral("MDN"));
+    return grammar().accepts(property, value) || (mdn.knows(property) && mdn.accepts(property, value));
+}
+
+// The values of each property that web-features says not every browser ships.
+QStringList notShipped(const QString &property)
+{
+    static const QJsonObject table = [] {
+        QFile file(kExtract);
+        return file.open(QIODevice::ReadOnly)
+            ? QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("notBaseline")).toObject()
+            : QJsonObject();
+    }();
+    return table.value(property).toVariant().toStringList();
+}
+
+// The keywords and function names of a value.
+QStringList wordsOf(const QString &value)
+{
+    static const QRegularExpression word(QStringLiteral("(?<![\\w.#-])-?[a-zA-Z][\\w-]*"));
+    QStringList words;
+    for (auto it = word.globalMatch(value); it.hasNext();)
+        words << it.next().captured();
+    return words;
 }
 
 void collectLeaves(const QList<TreeNode> &rows, QStringList &out)
@@ -42,6 +77,44 @@ void collectLeaves(const QList<TreeNode> &rows, QStringList &out)
         else
             collectLeaves(row.children, out); // a heading is never written
     }
+}
+
+bool shippedEverywhere(const QString &property, const QString &value)
+{
+    const QStringList words = wordsOf(value);
+    const QStringList unshipped = notShipped(property);
+    return std::none_of(words.cbegin(), words.cend(), [&](const QString &w) { return unshipped.contains(w); });
+}
+
+// What a double-click can write: the rows without rows under them.
+QStringList offeredRows(const Catalogue::ValueSource &source, const QString &folder, QStringList &faults)
+{
+    QStringList rows;
+    if (source.kind == Catalogue::SourceKind::GroupHeading || source.fileName.isEmpty()
+        || source.fileName == QLatin1String("font-family.inf")) {
+        // the colour list alone, or nothing
+    } else {
+        QList<TreeNode> tree;
+        try {
+            TreeText::read(folder + source.fileName, tree);
+        } catch (const AppError &) {
+            if (source.kind != Catalogue::SourceKind::OwnFile)
+                faults << QStringLiteral("no values in ") + folder + source.fileName;
+        }
+        collectLeaves(tree, rows);
+    }
+    if (source.kind == Catalogue::SourceKind::Colours)
+        rows << Catalogue::colourRows();
+    return rows;
+}
+
+// The text a row writes into the sheet for the grammar to judge; empty for rows that
+// write nothing.
+QString writtenValue(const QString &row)
+{
+    if (row == QLatin1String("mixed"))
+        return {};
+    return row == QLatin1String("url()") ? QStringLiteral("url(bg.png)") : row;
 }
 
 } // namespace
@@ -137,46 +210,34 @@ private slots:
 
     void everyOfferedValueSuitsItsProperty()
     {
-        const QString infDir = kData + QStringLiteral("/inf/");
         const QStringList definitions = DataFile::readLines(kData + QStringLiteral("/styledefs/styles.dat"));
         QStringList faults;
         int checked = 0;
         for (const QString &name : definitions) {
             const StyleDefinition::Definition definition = StyleDefinition::readDefinition(
                 kData + QStringLiteral("/styledefs/") + name + QStringLiteral(".def"));
+            const QString folder = kData + QLatin1Char('/') + definition.valueFolder + QLatin1Char('/');
+            const ValueGrammar *level = levelGrammar(name);
             for (const TreeNode &group : definition.tree) {
                 for (const TreeNode &node : group.children) {
                     const QString property = Catalogue::urlPropertyName(node.text);
-                    if (!grammar().knows(property)) {
-                        if (!kBeyondTodaysGrammar.contains(group.text)
-                            && !kPropertiesBeyondTodaysGrammar.contains(node.text))
-                            faults << name + QStringLiteral(": no grammar for ") + node.text;
+                    if (level ? !level->knows(property) : !grammar().knows(property)) {
+                        faults << name + QStringLiteral(": no grammar for ") + node.text;
                         continue;
                     }
                     const Catalogue::ValueSource source
-                        = Catalogue::valueSourceIn(node.text, infDir, definition.colourProperties.contains(node.text));
-                    QStringList rows;
-                    if (source.kind == Catalogue::SourceKind::Colours) {
-                        rows = Catalogue::colourRows().mid(0, 7); // the rows with and without a blank
-                    } else if (source.kind != Catalogue::SourceKind::GroupHeading) {
-                        QList<TreeNode> tree;
-                        try {
-                            TreeText::read(infDir + source.fileName, tree);
-                        } catch (const AppError &) {
-                            if (source.kind == Catalogue::SourceKind::SharedFile
-                                || node.text != QLatin1String("font-family"))
-                                faults << name + QStringLiteral(": no values for ") + node.text;
-                        }
-                        collectLeaves(tree, rows);
-                    }
-                    for (const QString &row : rows) {
-                        const QString value = writtenValue(row).trimmed();
+                        = Catalogue::valueSourceIn(node.text, folder, definition.colourProperties.contains(node.text));
+                    for (const QString &row : offeredRows(source, folder, faults)) {
+                        const QString value = writtenValue(row);
                         ++checked;
-                        if (!value.isEmpty() && !grammar().accepts(property, value))
-                            faults << QStringLiteral("%1: %2: %3 (%4)")
+                        const bool valid = value.isEmpty()
+                            || (value == value.trimmed()
+                                && (level ? level->accepts(property, value)
+                                          : todayAccepts(property, value) && shippedEverywhere(property, value)));
+                        if (!valid)
+                            faults << QStringLiteral("%1: %2: \"%3\" (%4)")
                                           .arg(name, node.text, row,
-                                               source.fileName.isEmpty() ? QStringLiteral("colour list")
-                                                                         : source.fileName);
+                                               definition.valueFolder + QLatin1Char('/') + source.fileName);
                     }
                 }
             }
@@ -185,7 +246,98 @@ private slots:
         QVERIFY(checked > 0);
     }
 
-    // The shared files serve any property of their class that has no file of its own.
+    // What each definition offers, by its level: the rows that went missing or came in
+    // when every definition read today's values.
+    void eachDefinitionOffersItsLevel_data()
+    {
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("offered");
+        const QString one = QStringLiteral("CSS Level 1"), two = QStringLiteral("CSS Level 2"),
+                      today = QStringLiteral("CSS (Baseline 2026)");
+        for (const QString &definition : {one, two, today}) {
+            const QByteArray d = definition.toLatin1();
+            QTest::addRow("%s: font-weight 100", d.data()) << definition << "font-weight"
+                                                           << "100" << true;
+            QTest::addRow("%s: font-weight 900", d.data()) << definition << "font-weight"
+                                                           << "900" << true;
+            QTest::addRow("%s: no font-weight 1", d.data()) << definition << "font-weight"
+                                                            << "1" << false;
+            QTest::addRow("%s: the first colour", d.data()) << definition << "color"
+                                                            << "#000000" << true;
+        }
+        QTest::newRow("CSS 1 width without anchor-size()") << one << "width"
+                                                           << "anchor-size(" << false;
+        QTest::newRow("CSS 1 width auto") << one << "width"
+                                          << "auto" << true;
+        QTest::newRow("CSS 1 has no lower-latin") << one << "list-style-type"
+                                                  << "lower-latin" << false;
+        QTest::newRow("CSS 2 lower-latin") << two << "list-style-type"
+                                           << "lower-latin" << true;
+        QTest::newRow("CSS 2 armenian") << two << "list-style-type"
+                                        << "armenian" << true;
+        QTest::newRow("CSS 2 georgian") << two << "list-style-type"
+                                        << "georgian" << true;
+        QTest::newRow("CSS 2 speak spell-out") << two << "speak"
+                                               << "spell-out" << true;
+        QTest::newRow("CSS 2 play-during needs a url first") << two << "play-during"
+                                                             << "mix" << false;
+        QTest::newRow("CSS 2 margin auto") << two << "margin"
+                                           << "auto" << true;
+        QTest::newRow("CSS 2 no rem") << two << "width"
+                                      << "1rem" << false;
+        QTest::newRow("CSS 2 has no currentcolor") << two << "color"
+                                                   << "currentcolor" << false;
+        QTest::newRow("today's currentcolor") << today << "color"
+                                              << "currentcolor" << true;
+        QTest::newRow("today's transparent") << today << "background-color"
+                                             << "transparent" << true;
+        QTest::newRow("today's named colour") << today << "color"
+                                              << "rebeccapurple" << true;
+        QTest::newRow("caret-color keeps auto") << today << "caret-color"
+                                                << "auto" << true;
+        QTest::newRow("outline-color keeps auto") << today << "outline-color"
+                                                  << "auto" << true;
+        QTest::newRow("fill red") << today << "fill"
+                                  << "red" << true;
+        QTest::newRow("stroke red") << today << "stroke"
+                                    << "red" << true;
+        QTest::newRow("one engine's flex-wrap balance") << today << "flex-wrap"
+                                                        << "balance" << false;
+        QTest::newRow("flex-wrap wrap") << today << "flex-wrap"
+                                        << "wrap" << true;
+        QTest::newRow("one engine's scroll-state") << today << "container-type"
+                                                   << "scroll-state" << false;
+        QTest::newRow("cursor pointer") << today << "cursor"
+                                        << "pointer" << true;
+        QTest::newRow("the whole list of counter styles") << today << "list-style-type"
+                                                          << "hebrew" << true;
+        QTest::newRow("a font as written") << today << "font"
+                                           << "12px serif" << true;
+        QTest::newRow("no size and family pairs") << today << "font"
+                                                  << "xx-small serif" << false;
+        QTest::newRow("today's width anchor-size()") << today << "width"
+                                                     << "anchor-size(" << true;
+    }
+    void eachDefinitionOffersItsLevel()
+    {
+        QFETCH(QString, definition);
+        QFETCH(QString, property);
+        QFETCH(QString, value);
+        QFETCH(bool, offered);
+        const StyleDefinition::Definition def = StyleDefinition::readDefinition(kData + QStringLiteral("/styledefs/")
+                                                                                + definition + QStringLiteral(".def"));
+        const QStringList values
+            = CompletionLists::valuesOf(property, kData + QLatin1Char('/') + def.valueFolder + QLatin1Char('/'),
+                                        def.colourProperties.contains(property));
+        const bool found = std::any_of(values.cbegin(), values.cend(), [&](const QString &v) {
+            return value.endsWith(QLatin1Char('(')) ? v.startsWith(value) : v == value;
+        });
+        QCOMPARE(found, offered);
+    }
+
+    // The modern shared files serve any property of their class that has no file of its own.
     void sharedFilesSuitEveryPropertyOfTheirClass_data()
     {
         QTest::addColumn<QString>("file");
@@ -205,7 +357,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QStringList, properties);
         QList<TreeNode> tree;
-        TreeText::read(kData + QStringLiteral("/inf/") + file, tree);
+        TreeText::read(kData + QStringLiteral("/inf-baseline/") + file, tree);
         QStringList rows;
         collectLeaves(tree, rows);
         QVERIFY(!rows.isEmpty());

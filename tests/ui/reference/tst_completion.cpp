@@ -42,11 +42,11 @@ private slots:
         QTest::keyClick(e, Qt::Key_Return);
         QCOMPARE(e->text(), QStringLiteral("a {\n  float: \n}"));
         QTRY_VERIFY(listShown(e));
-        QCOMPARE(completion->offered().mid(0, 2), (QStringList{"inline-start", "inline-end"}));
+        QCOMPARE(completion->offered().mid(0, 2), (QStringList{"left", "right"})); // CSS Level 2's
         QVERIFY(completion->offered().endsWith(QStringLiteral("revert")));
         QTest::keyClick(e, Qt::Key_Down);
         QTest::keyClick(e, Qt::Key_Return);
-        QCOMPARE(e->text(), QStringLiteral("a {\n  float: inline-end;\n}"));
+        QCOMPARE(e->text(), QStringLiteral("a {\n  float: right;\n}"));
         QVERIFY(!listShown(e));
         e->undo();
         QCOMPARE(e->text(), QStringLiteral("a {\n  float: \n}"));
@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<int>("modifier");
         QTest::addColumn<QString>("firstOffered"); // empty: no list
         QTest::newRow("element names") << "bl|" << int(Qt::ShiftModifier) << "blockquote";
-        QTest::newRow("values with Ctrl") << "a { display: |; }" << int(Qt::ControlModifier) << "block";
+        QTest::newRow("values with Ctrl") << "a { display: |; }" << int(Qt::ControlModifier) << "inline";
         QTest::newRow("in a comment") << "/* a { col| */" << int(Qt::ShiftModifier) << "";
         QTest::newRow("in a string") << "a { content: 'x|' }" << int(Qt::ControlModifier) << "";
         QTest::newRow("in an address") << "a { background: url(x;col|) }" << int(Qt::ControlModifier) << "";

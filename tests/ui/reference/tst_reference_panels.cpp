@@ -36,6 +36,17 @@ void click(QTreeWidget *tree, const QString &text)
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(it).center());
 }
 
+// A double-click on the colour list's row of that text.
+void doubleClickRow(QListWidget *list, const QString &text)
+{
+    QListWidgetItem *row = list->findItems(text, Qt::MatchExactly).value(0);
+    QVERIFY(row);
+    list->scrollToItem(row);
+    const QPoint at = list->visualItemRect(row).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
 void doubleClick(QTreeWidget *tree, const QString &text)
 {
     QTreeWidgetItem *it = item(tree, text);
@@ -216,9 +227,9 @@ private slots:
         QTest::newRow("value") << "text-align"
                                << "center"
                                << "text-align: center;";
-        QTest::newRow("colour with a blank") << "color"
-                                             << "#000000 "
-                                             << "color: #000000 ;";
+        QTest::newRow("first colour, no blank before the semicolon") << "color"
+                                                                     << "#000000"
+                                                                     << "color: #000000;";
         QTest::newRow("colour") << "background-color"
                                 << "#FF0000"
                                 << "background-color: #FF0000;";
@@ -281,6 +292,18 @@ private slots:
         choose(QStringLiteral("CSS (Baseline 2026)"));
         click(properties, QStringLiteral("caret-color"));
         QVERIFY(colours->isVisible());
+        // Its keyword, what every colour takes, the named colours under a heading, the 216.
+        QCOMPARE(colours->item(0)->text(), QStringLiteral("auto"));
+        QCOMPARE(colours->item(1)->text(), QStringLiteral("currentcolor"));
+        QCOMPARE(colours->count(), 3 + 1 + 148 + 216);
+        doubleClickRow(colours, QStringLiteral("<named-color>"));
+        QCOMPARE(f->editor()->lineCount(), 0);
+        doubleClickRow(colours, QStringLiteral("rebeccapurple"));
+        QCOMPARE(f->editor()->allLines(), (QStringList{"caret-color: rebeccapurple;", ""}));
+        f->editor()->setLines({});
+        click(properties, QStringLiteral("fill"));
+        QVERIFY(colours->isVisible());
+        QVERIFY(!colours->findItems(QStringLiteral("red"), Qt::MatchExactly).isEmpty());
 
         click(properties, QStringLiteral("grid-template-columns"));
         QVERIFY(values->isVisible());
