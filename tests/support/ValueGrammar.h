@@ -50,6 +50,7 @@ public:
         }
     }
 
+    bool isEmpty() const { return m_properties.isEmpty(); }
     bool knows(const QString &property) const { return m_properties.contains(property); }
     QString syntaxOf(const QString &property) const { return m_properties.value(property); }
 

@@ -413,9 +413,9 @@ function valueRows(name, { mixed = false } = {}) {
         return parts.length < 2 || !(parts.every((p) => seen.has(p)) || parts.includes('""'));
     });
     // Every single value, then combinations while the list is short.
-    let combinations = 0;
-    return rows.filter(({ text }) => !text.includes(' ') || FONT_EXAMPLES.includes(text) || ++combinations <= SHORT_LIST
-        - rows.filter((r) => !r.text.includes(' ')).length);
+    const single = ({ text }) => !text.includes(' ') || FONT_EXAMPLES.includes(text);
+    let room = SHORT_LIST - rows.filter(single).length;
+    return rows.filter((r) => single(r) || room-- > 0);
 }
 
 // What every colour takes besides the colours themselves.

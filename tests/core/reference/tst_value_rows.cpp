@@ -38,7 +38,7 @@ const ValueGrammar *levelGrammar(const QString &definition)
     auto it = grammars.find(definition);
     if (it == grammars.end())
         it = grammars.insert(definition, std::make_shared<ValueGrammar>(kExtract, definition));
-    return it->get()->knows(QStringLiteral("color")) ? it->get() : nullptr;
+    return it->get()->isEmpty() ? nullptr : it->get();
 }
 
 bool todayAccepts(const QString &property, const QString &value)

@@ -242,16 +242,10 @@ private slots:
         f->editor()->setLines(QStringList(9, QStringLiteral("x")) << QStringLiteral("abcdefgh"));
         f->editor()->setCaretPosition(10, 5);
         click(properties, property);
-        if (colours->isVisible()) {
-            QListWidgetItem *row = colours->findItems(value, Qt::MatchExactly).value(0);
-            QVERIFY(row);
-            colours->scrollToItem(row);
-            const QPoint at = colours->visualItemRect(row).center();
-            QTest::mouseClick(colours->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(colours->viewport(), Qt::LeftButton, {}, at);
-        } else {
+        if (colours->isVisible())
+            doubleClickRow(colours, value);
+        else
             doubleClick(values, value);
-        }
         QCOMPARE(f->editor()->line(9), QStringLiteral("abcd") + inserted + QStringLiteral("efgh"));
         QCOMPARE(f->editor()->line(10), QString());
         QCOMPARE(QPoint(f->editor()->caretColumn(), f->editor()->caretLine()), QPoint(5, 11));
