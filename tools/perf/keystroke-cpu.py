@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """CPU time of the whole program (its own process and the browser engine's) per
-keystroke, typed into the running window under Xvfb, and its CPU while idle.
+keystroke, typed into the running window under Xvfb, and its CPU while idle: with
+the window active, behind another window, and minimised.
 
     tools/perf/keystroke-cpu.py SHEET [--exe build/bin/stylograf] [--keys 20]
 
-Needs Xvfb, openbox and xdotool (Debian packages xvfb, openbox, xdotool). Extra
+Needs Xvfb, openbox, xdotool and xmessage (Debian packages xvfb, openbox, xdotool,
+x11-utils). Extra
 environment for the program (QT_QUICK_BACKEND=..., say) is passed through.
 """
 import argparse
@@ -45,11 +47,29 @@ def measure(args, env):
             time.sleep(args.interval)
         tail = wait_quiet(app.pid)
         used = tree_cpu(app.pid) - before
-        print(f"{os.path.basename(args.sheet)}: started and quiet after {settle:.1f} s; idle {idle:.2f} % CPU; "
+        # Another window takes the focus; then ours is minimised.
+        other = subprocess.Popen(["xmessage", "-geometry", "300x100+900+50", "other window"], env=env)
+        time.sleep(2)
+        inactive = idle_percent(app.pid, 10)
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.pid)], env=env,
+                                capture_output=True, text=True).stdout.split()
+        for w in window:
+            subprocess.run(["xdotool", "windowminimize", w], env=env)
+        time.sleep(2)
+        minimised = idle_percent(app.pid, 10)
+        other.kill()
+        print(f"{os.path.basename(args.sheet)}: started and quiet after {settle:.1f} s; idle {idle:.2f} % CPU "
+              f"(inactive {inactive:.2f} %, minimised {minimised:.2f} %); "
               f"{used / args.keys * 1000:.0f} ms CPU per key over {args.keys} keys; quiet {tail:.1f} s after the last")
     finally:
         app.kill()
         app.wait()
+
+
+def idle_percent(pid, seconds):
+    before = tree_cpu(pid)
+    time.sleep(seconds)
+    return (tree_cpu(pid) - before) / seconds * 100
 
 
 if __name__ == "__main__":

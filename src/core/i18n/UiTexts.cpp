@@ -86,6 +86,7 @@ constexpr Entry kTable[] = {
     {UiText::HalfCharactersSaveQuestion, "Die Datei enthielt halbe UTF-16-Zeichen, die beim Speichern ersetzt werden. Trotzdem speichern?", "The file held half UTF-16 characters, which are replaced when it is saved. Save anyway?"},
     {UiText::UpdateReferenceData, "Referenzdaten aktualisieren…", "Update reference data…"},
     {UiText::ReferenceDataCurrent, "Ihre Referenzdaten sind die dieser Version.", "Your reference data is this version's."},
+    {UiText::PlayAnimations, "Animationen abspielen", "Play animations"},
     {UiText::MixOfValues, "Sie können dieser Eigenschaft einen Mix aus allen verfügbaren Werten zuweisen.", "You can add a mix of available values to this property."},
     {UiText::HelpMissing, "Eine Hilfe wird demnächst erstellt und eingebunden", "A helpfile will be created and implemented as soon as possible"},
     {UiText::Elements, "Elemente", "Elements"},

@@ -104,6 +104,7 @@ enum class UiText : int {
     HalfCharactersSaveQuestion = 481,
     UpdateReferenceData = 482,
     ReferenceDataCurrent = 483,
+    PlayAnimations = 484,
     ChangesMade = 600,
     SaveFileQuestion = 601,
     AssistantStart = 700,

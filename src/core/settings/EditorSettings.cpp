@@ -27,6 +27,8 @@ const Key<bool> kDisplaySwitches[] = {
     {"CSS-Syntax", "Status", &EditorSettings::cssSyntax},
 };
 const Key<bool> &kCssSyntax = kDisplaySwitches[std::size(kDisplaySwitches) - 1];
+// Switched in the preview's context menu, not in the settings dialog.
+const Key<bool> kPreviewAnimations = {"Vorschau", "Animationen", &EditorSettings::previewAnimations};
 const char kLanguageSection[] = "Sprache";
 const char kLanguageKey[] = "lingual";
 const Key<QString> kFont = {"Font", "Font", &EditorSettings::fontName};
@@ -80,6 +82,7 @@ EditorSettings EditorSettings::read(const IniFile &ini)
     EditorSettings s;
     readSwitches(ini, s, kDisplaySwitches);
     readSwitches(ini, s, kBoldSwitches);
+    readSwitches(ini, s, std::initializer_list<Key<bool>>{kPreviewAnimations});
     s.fontName = readText(ini, kFont).value_or(s.fontName);
     const QString size = readText(ini, kFontSize).value_or(s.fontSize);
     if (IniFile::parseWholeNumber(size))
@@ -105,6 +108,11 @@ void EditorSettings::write(const IniFile &ini, int language) const
 void EditorSettings::writeCssSyntax(const IniFile &ini, bool on)
 {
     ini.writeSwitch(QLatin1String(kCssSyntax.section), QLatin1String(kCssSyntax.key), on);
+}
+
+void EditorSettings::writePreviewAnimations(const IniFile &ini, bool on)
+{
+    ini.writeSwitch(QLatin1String(kPreviewAnimations.section), QLatin1String(kPreviewAnimations.key), on);
 }
 
 void EditorSettings::writeLanguage(const IniFile &ini, int language)

@@ -17,6 +17,7 @@ struct EditorSettings
     bool propertyTips = true;
     bool unknownNames = true;
     bool cssSyntax = false; // the analysis reads the sheet by CSS syntax, not by the classic walk
+    bool previewAnimations = true; // the preview plays the sheet's animations
     QString fontName = QStringLiteral("Courier New");
     QString fontSize = QStringLiteral("10"); // as typed
     bool keyBold = true;
@@ -38,4 +39,6 @@ struct EditorSettings
     static void writeLanguage(const IniFile &ini, int language);
     // The analysis's reading; written on its own when the user picks it in the menu.
     static void writeCssSyntax(const IniFile &ini, bool on);
+    // The preview's animations; written on their own when the user switches them.
+    static void writePreviewAnimations(const IniFile &ini, bool on);
 };

@@ -227,6 +227,9 @@ void MainWindow::connectActions()
     connect(m_structure, &StructureView::cssSyntaxRequested, this, [this] { chooseCssSyntax(true, true); });
     connect(m_structure, &StructureView::cssSyntaxHintDismissed, m_analysis, &AnalysisController::dismissHint);
     connect(m_analysis, &AnalysisController::cssSyntaxAdvised, m_structure, &StructureView::showCssSyntaxHint);
+    connect(m_previewView, &PreviewDisplay::animationsPlayingChosen, this, [this](bool on) {
+        m_dialogs.reportFailure([&] { EditorSettings::writePreviewAnimations(IniFile(m_paths.settingsFile()), on); });
+    });
 
     connect(a.find, &QAction::triggered, this, [this] { m_search->openSearchDialog(false); });
     connect(a.findNext, &QAction::triggered, this, [this] { m_search->runSearch(false, false); });
@@ -360,6 +363,7 @@ SelectorAssistant &MainWindow::assistantDialog()
 void MainWindow::onFirstShow()
 {
     settingsDialog().readAtStart();
+    m_previewView->setAnimationsPlaying(EditorSettings::read(IniFile(m_paths.settingsFile())).previewAnimations);
 }
 
 bool MainWindow::event(QEvent *e)

@@ -21,4 +21,10 @@ public:
     {
         showPage(PreviewPage::pageOf(parts), folder);
     }
+    // Whether the page's CSS animations and transitions run; they run by default.
+    virtual void setAnimationsPlaying(bool) { }
+
+signals:
+    // The user switched the animations on or off.
+    void animationsPlayingChosen(bool playing);
 };

@@ -1,14 +1,17 @@
 #include "WebEnginePreview.h"
 
 #include "app/WholeFile.h"
+#include "i18n/UiTexts.h"
 #include "preview/PreviewPage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QUrlQuery>
@@ -116,6 +119,19 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int, const QString &) override { }
 };
 
+// Run in the application's world, whose variables the page cannot see: the animations
+// paused are remembered, so that those the sheet itself paused stay paused, and one
+// whose sample has gone is not started again.
+const QString kPauseAnimations
+    = QStringLiteral("window.stylografPaused = (window.stylografPaused || []).filter(function (a) {"
+                     " return a.effect && a.effect.target && a.effect.target.isConnected; })"
+                     ".concat(document.getAnimations().filter(function (a) { return a.playState === 'running'; })"
+                     ".map(function (a) { a.pause(); return a; }));");
+const QString kPlayAnimations = QStringLiteral(
+    "(window.stylografPaused || []).forEach(function (a) {"
+    " if (a.playState === 'paused' && a.effect && a.effect.target && a.effect.target.isConnected) a.play(); });"
+    "window.stylografPaused = [];");
+
 } // namespace
 
 // Serves the newest page, and the files its relative addresses name in the sheet's
@@ -189,7 +205,24 @@ WebEnginePreview::WebEnginePreview(QWidget *parent) : PreviewDisplay(parent)
     m_view->setObjectName(QStringLiteral("previewView"));
     m_page = new PreviewWebPage(profile, m_view);
     m_view->setPage(m_page);
-    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    // The context menu holds our switch alone: the engine's own would offer to reload,
+    // inspect or save the page.
+    m_playAnimations = new QAction(QStringLiteral("Animationen abspielen"), this);
+    m_playAnimations->setObjectName(QStringLiteral("actionPlayAnimations"));
+    setUiTextId(m_playAnimations, UiText::PlayAnimations);
+    m_playAnimations->setCheckable(true);
+    m_playAnimations->setChecked(true);
+    connect(m_playAnimations, &QAction::triggered, this, [this](bool on) {
+        setAnimationsPlaying(on);
+        emit animationsPlayingChosen(on);
+    });
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        auto *menu = new QMenu(m_view);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(m_playAnimations);
+        menu->popup(m_view->mapToGlobal(pos));
+    });
     // Files dropped onto the preview go to the window, which opens them.
     m_view->setAcceptDrops(false);
     load(QUrl(QStringLiteral("about:blank")));
@@ -203,8 +236,11 @@ WebEnginePreview::WebEnginePreview(QWidget *parent) : PreviewDisplay(parent)
             return;
         m_loading = 0;
         m_sheetShown = m_latestIsSheet && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        if (animationsPaused())
+            applyAnimations();
         emit pageShown();
     });
+    connect(m_page, &QWebEnginePage::visibleChanged, this, &WebEnginePreview::followVisibility);
 }
 
 WebEnginePreview::~WebEnginePreview()
@@ -220,6 +256,10 @@ void WebEnginePreview::showPage(const QString &html, const QString &folder)
 
 void WebEnginePreview::showSheet(const PreviewPage::Parts &parts, const QString &folder)
 {
+    if (m_resting) {
+        m_held = [this, parts, folder] { showSheet(parts, folder); };
+        return;
+    }
     const QString html = PreviewPage::pageOf(parts);
     if (!m_sheetShown || m_loading != 0 || folder != m_folder) {
         loadPage(html, folder, true);
@@ -248,9 +288,10 @@ void WebEnginePreview::sendUpdate()
     // samples' markup is the page's own, its selectors already escaped.
     const QString data
         = QString::fromUtf8(QJsonDocument(QJsonArray{parts.style, parts.body}).toJson(QJsonDocument::Compact));
+    // New samples start their animations anew: paused ones are paused again.
     m_page->runJavaScript(QStringLiteral("(function (parts) { document.querySelector('style').textContent = parts[0]; "
-                                         "document.body.innerHTML = parts[1]; })(%1)")
-                              .arg(data),
+                                         "document.body.innerHTML = parts[1]; })(%1);%2")
+                              .arg(data, animationsPaused() ? kPauseAnimations : QString()),
                           QWebEngineScript::ApplicationWorld,
                           [self = QPointer<WebEnginePreview>(this), update, generation](const QVariant &) {
                               // A page loaded since has replaced the update.
@@ -266,6 +307,10 @@ void WebEnginePreview::sendUpdate()
 
 void WebEnginePreview::loadPage(const QString &html, const QString &folder, bool sheet)
 {
+    if (m_resting) {
+        m_held = [this, html, folder, sheet] { loadPage(html, folder, sheet); };
+        return;
+    }
     // The page shown (or on its way) once more, as after a key in a comment: loading it
     // again would only draw the same pixels, at the cost of a whole page.
     if (m_written > 0 && html == m_handler->page && folder == m_folder && sheet == m_latestIsSheet)
@@ -308,6 +353,63 @@ void WebEnginePreview::load(const QUrl &url)
     static_cast<PreviewWebPage *>(m_page)->expected = url;
     m_latestUrl = url;
     m_view->setUrl(url);
+}
+
+bool WebEnginePreview::event(QEvent *e)
+{
+    // The window passes its activation on to its visible children; a preview shown
+    // later asks its window.
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        setResting(false);
+        break;
+    case QEvent::WindowDeactivate:
+        setResting(true);
+        break;
+    case QEvent::Show:
+        if (m_resting && window()->isActiveWindow())
+            setResting(false);
+        break;
+    default:
+        break;
+    }
+    return PreviewDisplay::event(e);
+}
+
+void WebEnginePreview::setResting(bool resting)
+{
+    if (resting == m_resting)
+        return;
+    m_resting = resting;
+    followVisibility();
+    applyAnimations();
+    if (!resting && m_held)
+        std::exchange(m_held, nullptr)();
+}
+
+void WebEnginePreview::followVisibility()
+{
+    using State = QWebEnginePage::LifecycleState;
+    // The engine freezes only a page that is not visible.
+    const State wanted = m_resting && !m_page->isVisible() ? State::Frozen : State::Active;
+    if (m_page->lifecycleState() != wanted)
+        m_page->setLifecycleState(wanted);
+}
+
+void WebEnginePreview::setAnimationsPlaying(bool playing)
+{
+    m_playAnimations->setChecked(playing);
+    if (playing == m_animationsPlaying)
+        return;
+    m_animationsPlaying = playing;
+    applyAnimations();
+}
+
+void WebEnginePreview::applyAnimations()
+{
+    if (m_page->lifecycleState() != QWebEnginePage::LifecycleState::Active)
+        return; // a frozen page runs nothing; it is set right when it wakes
+    m_page->runJavaScript(animationsPaused() ? kPauseAnimations : kPlayAnimations, QWebEngineScript::ApplicationWorld);
 }
 
 QString WebEnginePreview::latestPage() const

@@ -5,8 +5,10 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
+class QAction;
 class QWebEnginePage;
 class QWebEngineView;
 class PreviewSchemeHandler;
@@ -15,6 +17,9 @@ class PreviewSchemeHandler;
 // off the machine, reads only pictures, fonts and style sheets from the sheet's folder
 // and never navigates away from the page it was given. Pages of any size are served
 // from memory; while one is loading, only the newest page waits for its turn.
+// While its window is not the active one the page rests: its animations are paused,
+// and a page nobody can see (a minimised window, a hidden panel) is frozen; what came
+// meanwhile is shown when the window is active again.
 class WebEnginePreview : public PreviewDisplay
 {
     Q_OBJECT
@@ -35,6 +40,14 @@ public:
     // The page last given: shown, or on its way.
     QString latestPage() const;
 
+    void setAnimationsPlaying(bool playing) override;
+    // The context menu's switch for the animations.
+    QAction *playAnimationsAction() const { return m_playAnimations; }
+    bool isResting() const { return m_resting; }
+
+protected:
+    bool event(QEvent *e) override;
+
 signals:
     void pageShown();
 
@@ -43,6 +56,13 @@ private:
     void sendUpdate();
     void loadLatest();
     void load(const QUrl &url);
+    void setResting(bool resting);
+    // Freezes the page while it rests and nobody sees it; wakes it otherwise.
+    void followVisibility();
+    // Pauses the animations running now (while resting, or when switched off), or
+    // plays again those it paused.
+    void applyAnimations();
+    bool animationsPaused() const { return m_resting || !m_animationsPlaying; }
 
     QWebEngineView *m_view;
     QWebEnginePage *m_page;
@@ -56,4 +76,8 @@ private:
     bool m_updating = false; // an update of the shown sheet is with the engine
     std::optional<PreviewPage::Parts> m_waitingUpdate; // the newest update, while another is with the engine
     quint64 m_updateGeneration = 0; // counts updates sent; a load makes those in flight stale
+    QAction *m_playAnimations;
+    bool m_animationsPlaying = true;
+    bool m_resting = false;
+    std::function<void()> m_held; // the newest page or update that came while resting
 };

@@ -310,9 +310,13 @@ bool StructureView::autoSort() const
 
 void StructureView::setStatus(ParserStatus status, const QString &text)
 {
+    // Painted with the window's next frame, and only when it changes: a repaint here
+    // would draw the whole window inside the key's handler.
+    if (status == m_status && text == m_statusText->text())
+        return;
+    m_status = status;
     m_statusIcon->setPixmap(Pictures::statusPicture(status).pixmap(16, 16));
     m_statusText->setText(text);
-    m_statusIcon->repaint();
 }
 
 void StructureView::setAtRulesShown(bool shown)

@@ -120,6 +120,7 @@ private:
     QWidget *m_parserStatus;
     QLabel *m_statusIcon;
     QLabel *m_statusText;
+    ParserStatus m_status = ParserStatus::NotAnalysed; // the one shown
     QLabel *m_errorPlace;
     QLabel *m_cssSyntaxHint;
     // Texts that follow the language: the translation sets them, and the nodes and the

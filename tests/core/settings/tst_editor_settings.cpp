@@ -47,6 +47,7 @@ private slots:
         QVERIFY(s.highlighting && s.lineNumbers && s.formattingMarks && s.xpMenu && s.colourSwatches && s.completion
                 && s.propertyTips && s.unknownNames);
         QVERIFY(!s.cssSyntax); // the classic walk
+        QVERIFY(s.previewAnimations);
         QCOMPARE(s.fontName, QStringLiteral("Courier New"));
         QCOMPARE(s.fontSize, QStringLiteral("10"));
         QVERIFY(s.keyBold && s.identBold && s.numBold);
@@ -95,6 +96,11 @@ private slots:
         EditorSettings::writeCssSyntax(ini, true);
         QVERIFY(EditorSettings::read(ini).cssSyntax);
         QCOMPARE(EditorSettings::read(ini).fontSize, QStringLiteral("14")); // the rest stays
+
+        // The preview's switch is not the dialog's: saving the dialog keeps it.
+        EditorSettings::writePreviewAnimations(ini, false);
+        s.write(ini, 0);
+        QVERIFY(!EditorSettings::read(ini).previewAnimations);
     }
 };
 

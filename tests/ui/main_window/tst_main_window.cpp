@@ -457,6 +457,21 @@ private slots:
         QVERIFY(f->action("actionShowAnalysis")->isChecked());
     }
 
+    // The preview's switch for the animations is kept in the settings file.
+    void previewAnimationsAreRemembered()
+    {
+        f->put(QStringLiteral("einstellungen.ini"), "[Vorschau]\r\nAnimationen=0\r\n");
+        f->open();
+        QAction *play = f->action("actionPlayAnimations");
+        QVERIFY(!play->isChecked());
+        play->trigger();
+        QVERIFY(play->isChecked());
+        QCOMPARE(f->contents(QStringLiteral("einstellungen.ini")), QByteArray("[Vorschau]\r\nAnimationen=1\r\n"));
+        play->trigger();
+        f->open();
+        QVERIFY(!f->action("actionPlayAnimations")->isChecked());
+    }
+
     void toggleWithAnUnwritableSettingsFile()
     {
         QDir(f->path(QString())).mkpath(QStringLiteral("einstellungen.ini")); // a folder in its place

@@ -7,6 +7,7 @@
 #include "preview/PreviewPage.h"
 #include "preview/WebEnginePreview.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -318,6 +319,60 @@ private slots:
         QVERIFY(show(*preview, pageFor(QStringLiteral("p { color: blue }")), dir.path()));
     }
 
+    // The context menu's switch pauses every animation of the page, also those of samples
+    // an update brings; played again, an animation the sheet pauses itself stays paused.
+    void animationsPauseAndPlay()
+    {
+        const QString sheet = QStringLiteral(" @keyframes turn { to { margin-left: 9px } }"
+                                             " p { animation: turn 1s infinite }"
+                                             " .x { animation: turn 1s infinite paused }");
+        QVERIFY(showSheet(*preview, sheet));
+        QCOMPARE(playStates(), QStringLiteral("running paused"));
+        QSignalSpy chosen(preview.get(), &PreviewDisplay::animationsPlayingChosen);
+        preview->playAnimationsAction()->trigger();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().first().toBool(), false);
+        QCOMPARE(playStates(), QStringLiteral("paused paused"));
+
+        QVERIFY(showSheet(*preview, sheet + QStringLiteral(" div { animation: turn 2s infinite }")));
+        QCOMPARE(playStates(), QStringLiteral("paused paused paused"));
+
+        preview->playAnimationsAction()->trigger();
+        QCOMPARE(playStates(), QStringLiteral("running paused running"));
+    }
+
+    // While its window is not active the page rests: its animations pause, a new sheet
+    // waits, and a page nobody sees is frozen. Active again, it shows the newest sheet.
+    void aRestingPageWaitsAndWakes()
+    {
+        const QString sheet
+            = QStringLiteral(" @keyframes turn { to { margin-left: 9px } } p { animation: turn 1s infinite;"
+                             " color: rgb(%1, 0, 0) }");
+        QVERIFY(showSheet(*preview, sheet.arg(1)));
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(preview.get(), &deactivate);
+        QVERIFY(preview->isResting());
+        QCOMPARE(playStates(), QStringLiteral("paused"));
+
+        QSignalSpy shown(preview.get(), &WebEnginePreview::pageShown);
+        for (int i = 2; i <= 3; ++i)
+            preview->showSheet(PreviewPage::buildParts(sheet.arg(i)), {});
+        QTest::qWait(300);
+        QCOMPARE(shown.size(), 0);
+        QCOMPARE(colourOfP(), QStringLiteral("rgb(1, 0, 0)"));
+
+        QWebEnginePage *page = preview->view()->page();
+        preview->hide();
+        QTRY_COMPARE(page->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
+
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(preview.get(), &activate);
+        QCOMPARE(page->lifecycleState(), QWebEnginePage::LifecycleState::Active);
+        QVERIFY(shown.wait(20000));
+        QCOMPARE(colourOfP(), QStringLiteral("rgb(3, 0, 0)"));
+        QCOMPARE(playStates(), QStringLiteral("running"));
+    }
+
     void pagesOverTwoMegabytesShow()
     {
         QString sheet;
@@ -331,6 +386,19 @@ private slots:
     }
 
 private:
+    // The play state of each animation of the page, in the samples' order.
+    QString playStates()
+    {
+        return evaluate(*preview,
+                        QStringLiteral("document.getAnimations().map(function (a) { return a.playState; })"
+                                       ".join(' ')"))
+            .toString();
+    }
+    QString colourOfP()
+    {
+        return evaluate(*preview, QStringLiteral("getComputedStyle(document.querySelector('p')).color")).toString();
+    }
+
     std::unique_ptr<WebEnginePreview> preview;
 };
 
