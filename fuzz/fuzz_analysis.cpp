@@ -1,6 +1,7 @@
 // The analysis of a sheet and of a sequence of edits to it, as typing makes them:
 // the parser that keeps its lists between runs, and a fresh one, must both agree with
-// the literal reference.
+// the literal reference; the reading kept from edit to edit, in small pieces and in
+// the usual ones, must say what a fresh reading of the whole text says.
 
 #include "FuzzInput.h"
 #include "ParserAgreement.h"
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int edits = in.ConsumeIntegralInRange(0, 6);
     QString sheet = fuzzText(in, in.ConsumeIntegralInRange<size_t>(0, 400));
     StyleSheetParser parser;
+    ClassicReading small(8), usual;
+    SheetAnalysis smallAnalysis, usualAnalysis;
     const auto check = [&] {
         const QStringList lines = editorLines(sheet);
         const QString kept = Agreement::disagreement(parser, lines, sheet);
@@ -34,6 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         StyleSheetParser fresh;
         const QString anew = Agreement::disagreement(fresh, lines, sheet);
         FUZZ_CHECK(anew.isEmpty(), anew + QStringLiteral("\nsheet: ") + sheet);
+        for (auto [reading, analysis] : {std::pair(&small, &smallAnalysis), std::pair(&usual, &usualAnalysis)}) {
+            reading->read(sheet, true, *analysis);
+            const QString read = Agreement::keptReadingDisagreement(*reading, *analysis, sheet, true);
+            FUZZ_CHECK(read.isEmpty(), read + QStringLiteral("\nsheet: ") + sheet);
+        }
     };
     check();
     editInTurn(in, sheet, edits, check);

@@ -4,6 +4,7 @@
 // lines: the tests and the fuzzer ask the same question through this.
 
 #include "ReferenceParser.h"
+#include "analysis/ClassicReading.h"
 #include "analysis/RuleExtractor.h"
 #include "analysis/StyleSheetParser.h"
 #include "preview/PreviewPage.h"
@@ -92,6 +93,49 @@ inline QString disagreement(StyleSheetParser &parser, const QStringList &lines,
     const QStringList rules = RuleExtractor(expected.flatText).extract(expected.occurrences);
     for (qsizetype i = 0; i < expected.occurrences.size(); ++i)
         compare("extracted rule", rules.value(i), Reference::extractRule(lines, expected.occurrences[i]));
+    return found;
+}
+
+// Empty when the reading kept between edits, having just read `editorText` into
+// `analysis`, says what a fresh reading of the whole text says: the flat text, the
+// lists, the rules and where each of them and the error stand in the sheet. Otherwise
+// the first thing that differs.
+inline QString keptReadingDisagreement(const ClassicReading &reading, const SheetAnalysis &analysis,
+                                       const QString &editorText, bool hasLines)
+{
+    const FlatText flat = joinAndStripComments(editorText, hasLines);
+    SheetAnalysis expected;
+    StyleSheetParser parser;
+    const QList<Occurrence> occurrences = parser.parseSheet(flat.text, expected);
+    QString found;
+    const auto compare = [&found](const QString &what, const auto &a, const auto &b) {
+        if (found.isEmpty() && !(a == b))
+            found = QStringLiteral("%1: %2, expected %3").arg(what, shown(a), shown(b));
+    };
+    compare(QStringLiteral("flat text"), reading.flatText(), flat.text);
+    compare(QStringLiteral("comment count"), analysis.commentCount, flat.commentCount);
+    compare(QStringLiteral("parse error"), analysis.parseError, expected.parseError);
+    compare(QStringLiteral("error offset"), int(analysis.errorOffset), int(expected.errorOffset));
+    compare(QStringLiteral("element selectors"), analysis.elementSelectors, expected.elementSelectors);
+    compare(QStringLiteral("class selectors"), analysis.classSelectors, expected.classSelectors);
+    compare(QStringLiteral("ID selectors"), analysis.idSelectors, expected.idSelectors);
+    compare(QStringLiteral("repeated selectors"), analysis.repeatedSelectors, expected.repeatedSelectors);
+    compare(QStringLiteral("rule count"), int(reading.occurrences().size()), int(occurrences.size()));
+    const auto place
+        = [](std::pair<qsizetype, qsizetype> p) { return QStringLiteral("%1:%2").arg(p.first).arg(p.second); };
+    for (qsizetype i = 0; found.isEmpty() && i < occurrences.size(); ++i) {
+        const Occurrence &kept = reading.occurrences()[i];
+        const Occurrence &fresh = occurrences[i];
+        const QString rule = QStringLiteral("rule %1 ").arg(i);
+        compare(rule + QStringLiteral("selector"), kept.selector.toString(), fresh.selector.toString());
+        compare(rule + QStringLiteral("kind"), int(kept.kind), int(fresh.kind));
+        compare(rule + QStringLiteral("repeat"), kept.repeat, fresh.repeat);
+        compare(rule + QStringLiteral("place"), place(reading.rulePosition(i)),
+                place(flat.sheetPosition(fresh.selector.data() - flat.text.constData())));
+    }
+    if (expected.parseError)
+        compare(QStringLiteral("error place"), place(reading.errorPosition()),
+                place(flat.sheetPosition(expected.errorOffset)));
     return found;
 }
 

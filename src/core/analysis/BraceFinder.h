@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringView>
 
 // The first "{" and the first "}" at or after a position of a text that is walked
 // forward, rule by rule: each brace is looked at once. A position past the end of
@@ -8,7 +8,7 @@
 class BraceFinder
 {
 public:
-    explicit BraceFinder(const QString &text) : m_text(text) { }
+    explicit BraceFinder(QStringView text) : m_text(text) { }
     qsizetype open(qsizetype from) { return next(from, QLatin1Char('{'), m_open); }
     qsizetype close(qsizetype from) { return next(from, QLatin1Char('}'), m_close); }
     qsizetype none() const { return m_text.size(); }
@@ -23,7 +23,7 @@ private:
         return cache;
     }
 
-    const QString &m_text;
+    QStringView m_text;
     qsizetype m_open = -1;
     qsizetype m_close = -1;
 };

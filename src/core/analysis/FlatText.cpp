@@ -14,12 +14,13 @@ void appendTrimmedLine(QString &out, QStringView line, PackedPlaces &lines)
 
 // Removes comments as the repeated search from the start would, in one pass: the
 // kept text never holds a whole "/*" or "*/", so after a removal the next tokens
-// can only start at the seam (the kept text's last character) or further on.
-int stripComments(QString &text, PackedPlaces &pieces)
+// can only start at the seam (the kept text's last character) or further on. `state`
+// is the removal's state before the text and receives it after.
+int stripComments(QString &text, PackedPlaces &pieces, CommentRemoval &state)
 {
-    const qsizetype n = text.size();
-    if (n < 2)
+    if (state == CommentRemoval::Stopped)
         return 0;
+    const qsizetype n = text.size();
     QChar *buffer = text.data(); // compacted in place: the kept text never outruns the input
     const QStringView all(text);
     // Where the next "/*" and "*/" start in the input; n when none. The searches only
@@ -45,15 +46,27 @@ int stripComments(QString &text, PackedPlaces &pieces)
         const QChar last = kept > 0 ? buffer[kept - 1] : QChar();
         const bool seamOpen = last == QLatin1Char('/') && pos < n && buffer[pos] == QLatin1Char('*');
         const bool seamClose = last == QLatin1Char('*') && pos < n && buffer[pos] == QLatin1Char('/');
-        if (seamClose)
-            break; // a "*/" before every "/*"
+        if (seamClose) {
+            state = CommentRemoval::Stopped; // a "*/" before every "/*"
+            break;
+        }
         // -1 stands for a "/*" across the seam.
         const qsizetype openAt = seamOpen ? -1 : findFrom(pos, u'/', u'*', nextOpen);
-        if (openAt == n)
+        if (openAt == n) {
+            // No comment follows; a "*/" still to come would end the removal before
+            // any comment of a text after this one.
+            state = findFrom(pos, u'*', u'/', nextClose) < n ? CommentRemoval::Stopped : CommentRemoval::Going;
             break;
+        }
         const qsizetype closeAt = findFrom(pos, u'*', u'/', nextClose);
-        if (closeAt == n || closeAt < openAt)
+        if (closeAt == n) {
+            state = CommentRemoval::Open;
             break;
+        }
+        if (closeAt < openAt) {
+            state = CommentRemoval::Stopped;
+            break;
+        }
         ++count;
         if (kept < 0) {
             kept = openAt; // the text before the first comment stays where it is
@@ -96,7 +109,8 @@ FlatText joinAndStripComments(const QStringList &lines)
     result.text.reserve(size);
     for (const QString &line : lines)
         appendTrimmedLine(result.text, line, result.lines);
-    result.commentCount = stripComments(result.text, result.pieces);
+    CommentRemoval state = CommentRemoval::Going;
+    result.commentCount = stripComments(result.text, result.pieces, state);
     return result;
 }
 
@@ -145,14 +159,18 @@ qsizetype joinLines(const char16_t *in, qsizetype n, char16_t *out, PackedPlaces
 
 FlatText joinAndStripComments(QStringView sheetText, bool hasLines)
 {
+    CommentRemoval state = CommentRemoval::Going;
+    return hasLines ? joinAndStripLines(sheetText, state) : FlatText();
+}
+
+FlatText joinAndStripLines(QStringView lines, CommentRemoval &state)
+{
     FlatText result;
-    if (!hasLines)
-        return result;
-    // The joined text is at most one character longer than the sheet.
-    result.text.resize(sheetText.size() + 1);
-    result.text.truncate(joinLines(reinterpret_cast<const char16_t *>(sheetText.utf16()), sheetText.size(),
+    // The joined text is at most one character longer than the lines.
+    result.text.resize(lines.size() + 1);
+    result.text.truncate(joinLines(reinterpret_cast<const char16_t *>(lines.utf16()), lines.size(),
                                    reinterpret_cast<char16_t *>(result.text.data()), result.lines));
-    result.commentCount = stripComments(result.text, result.pieces);
+    result.commentCount = stripComments(result.text, result.pieces, state);
     return result;
 }
 
@@ -168,7 +186,8 @@ FlatText joinAndStripComments(QString &&sheetText, bool hasLines)
     char16_t *data = reinterpret_cast<char16_t *>(result.text.data());
     std::copy_backward(data, data + n, data + n + 1);
     result.text.truncate(joinLines(data + 1, n, data, result.lines));
-    result.commentCount = stripComments(result.text, result.pieces);
+    CommentRemoval state = CommentRemoval::Going;
+    result.commentCount = stripComments(result.text, result.pieces, state);
     return result;
 }
 

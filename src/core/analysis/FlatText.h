@@ -59,6 +59,10 @@ struct FlatText
     std::pair<qsizetype, qsizetype> sheetPosition(qsizetype offset) const;
 };
 
+// Where the removal of comments stands after a text: it goes on; it has ended, for a
+// "*/" came before every "/*"; or a comment is open, whose end is still to come.
+enum class CommentRemoval { Going, Stopped, Open };
+
 // Joins the lines, each trimmed and preceded by one space, and removes comments:
 // repeatedly the text from the first "/*" to the first "*/", as long as the "/*"
 // stands before that "*/". Comments do not nest, and a "*/" before the first "/*"
@@ -67,6 +71,10 @@ FlatText joinAndStripComments(const QStringList &lines);
 // The same for the editor's text, its lines separated by line ends; `hasLines` is
 // false for a text without any line.
 FlatText joinAndStripComments(QStringView sheetText, bool hasLines);
+// The same for some lines of a sheet (not ending with a line end), where the removal
+// of comments stood at `state` before them; `state` receives where it stands after.
+// At the end of a sheet an open comment stays: "Open" is "Stopped" there.
+FlatText joinAndStripLines(QStringView lines, CommentRemoval &state);
 // The same in the text's own memory, for a text that is needed no more.
 FlatText joinAndStripComments(QString &&sheetText, bool hasLines);
 // The same for a file's text, its line ends as in the file, in the text's memory: the

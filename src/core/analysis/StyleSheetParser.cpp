@@ -2,13 +2,12 @@
 
 #include "BraceFinder.h"
 
-QList<Occurrence> StyleSheetParser::parseSheet(const QString &flatText, SheetAnalysis &analysis)
-{
-    analysis.parseError = false;
-    analysis.errorOffset = -1;
+#include <algorithm>
 
+QList<Occurrence> walkRules(QStringView flatText, qsizetype &errorOffset)
+{
+    errorOffset = -1;
     QList<Occurrence> occurrences;
-    occurrences.reserve(m_previous.size() + 16);
     const QChar *w = flatText.constData();
     const qsizetype n = flatText.size();
     qsizetype lastVisible = n - 1;
@@ -21,28 +20,28 @@ QList<Occurrence> StyleSheetParser::parseSheet(const QString &flatText, SheetAna
         const qsizetype open = braces.open(pos);
         const qsizetype close = braces.close(pos);
         if (open == n || close == n) {
-            analysis.parseError = true;
             qsizetype start = pos;
             while (isTrimmed(w[start]))
                 ++start; // stops at the last visible character at the latest
-            analysis.errorOffset = open < n ? open : start;
+            errorOffset = open < n ? open : start;
             break;
         }
         const QStringView selector = trimmedView(QStringView(w + pos, open - pos));
         occurrences.append({selector, selectorKind(selector), false});
         pos = close + 1;
     }
+    return occurrences;
+}
 
+void SelectorRecorder::record(QList<Occurrence> &occurrences, qsizetype unchanged, SheetAnalysis &analysis)
+{
     // Most edits change declarations only: the same selectors in the same order give
     // the same lists and repeats as last time. Otherwise the unchanged beginning is
     // replayed and only the rest is looked up.
-    const qsizetype common = qMin(occurrences.size(), m_previous.size());
-    qsizetype prefix = 0;
-    while (prefix < common && occurrences[prefix].selector == m_previous[prefix].selector)
-        ++prefix;
-    if (prefix == occurrences.size() && prefix == m_previous.size()) {
+    const qsizetype prefix = std::min({unchanged, occurrences.size(), qsizetype(m_recorded.size())});
+    if (prefix == occurrences.size() && prefix == qsizetype(m_recorded.size())) {
         for (qsizetype i = 0; i < prefix; ++i)
-            occurrences[i].repeat = m_previous[i].repeat;
+            occurrences[i].repeat = m_recorded[size_t(i)].outcome == SelectorSet::Outcome::Repeat;
     } else {
         for (SelectorSet &set : m_sets)
             set.begin();
@@ -51,7 +50,7 @@ QList<Occurrence> StyleSheetParser::parseSheet(const QString &flatText, SheetAna
         for (qsizetype i = 0; i < prefix; ++i) {
             recorded[size_t(i)] = m_recorded[size_t(i)];
             m_sets[int(occurrences[i].kind)].replay(recorded[size_t(i)].entry, recorded[size_t(i)].outcome);
-            occurrences[i].repeat = m_previous[i].repeat;
+            occurrences[i].repeat = recorded[size_t(i)].outcome == SelectorSet::Outcome::Repeat;
             repeatsInPrefix += occurrences[i].repeat;
         }
         m_repeated.resize(repeatsInPrefix); // the same repeats, in the same order
@@ -67,13 +66,23 @@ QList<Occurrence> StyleSheetParser::parseSheet(const QString &flatText, SheetAna
             set.finish();
         m_recorded = std::move(recorded);
     }
-    m_previousText = flatText; // keeps the viewed text alive
-    m_previous = occurrences;
-
     analysis.repeatedSelectors = m_repeated;
     analysis.elementSelectors = m_sets[int(SelectorKind::Element)].sorted();
     analysis.classSelectors = m_sets[int(SelectorKind::Class)].sorted();
     analysis.idSelectors = m_sets[int(SelectorKind::Id)].sorted();
+}
+
+QList<Occurrence> StyleSheetParser::parseSheet(const QString &flatText, SheetAnalysis &analysis)
+{
+    QList<Occurrence> occurrences = walkRules(flatText, analysis.errorOffset);
+    analysis.parseError = analysis.errorOffset >= 0;
+    const qsizetype common = qMin(occurrences.size(), m_previous.size());
+    qsizetype prefix = 0;
+    while (prefix < common && occurrences[prefix].selector == m_previous[prefix].selector)
+        ++prefix;
+    m_recorder.record(occurrences, prefix, analysis);
+    m_previousText = flatText; // keeps the viewed text alive
+    m_previous = occurrences;
     return occurrences;
 }
 

@@ -20,8 +20,36 @@ struct Occurrence
     bool repeat;
 };
 
-// The parse walk and the analysis. It keeps the sorted selector lists of the last
-// run, so that a run that changes a few selectors costs time linear in the sheet.
+// The rules of a flat text in document order, as the parse walk finds them (none
+// marked as a repeat); `errorOffset` receives where the walk stopped at an error, -1
+// when it found none. The occurrences view into `flatText`.
+QList<Occurrence> walkRules(QStringView flatText, qsizetype &errorOffset);
+
+// The three selector lists and the repeats, kept between analyses, so that a run that
+// changes a few selectors costs time linear in the sheet and one that changes none
+// costs nothing but the repeat flags.
+class SelectorRecorder
+{
+public:
+    // Marks the repeats among `occurrences` and fills the three lists and the repeats
+    // of `analysis`. The first `unchanged` occurrences are the same selectors, in the
+    // same order, as at the start of the last call's.
+    void record(QList<Occurrence> &occurrences, qsizetype unchanged, SheetAnalysis &analysis);
+
+private:
+    SelectorSet m_sets[3]; // element, class, ID
+    QStringList m_repeated;
+    struct Recorded
+    {
+        int entry = -1;
+        SelectorSet::Outcome outcome = SelectorSet::Outcome::Added;
+    };
+    std::vector<Recorded> m_recorded; // what each occurrence of the last call recorded
+};
+
+// The parse walk and the analysis of a whole flat text. It keeps the sorted selector
+// lists of the last run, so that a run that changes a few selectors costs time linear
+// in the sheet.
 class StyleSheetParser
 {
 public:
@@ -31,16 +59,9 @@ public:
     QList<Occurrence> parseSheet(const QString &flatText, SheetAnalysis &analysis);
 
 private:
-    SelectorSet m_sets[3]; // element, class, ID
-    QStringList m_repeated;
+    SelectorRecorder m_recorder;
     QString m_previousText; // the flat text of the last walk
     QList<Occurrence> m_previous; // its occurrences, viewing into it
-    struct Recorded
-    {
-        int entry = -1;
-        SelectorSet::Outcome outcome = SelectorSet::Outcome::Added;
-    };
-    std::vector<Recorded> m_recorded; // what each occurrence of the last walk recorded
 };
 
 // The declarations of a rule as the flat structure tree lists them.

@@ -160,6 +160,19 @@ void SheetEditor::onModified(int position, int type)
 {
     if (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))
         m_places.forgetAfter(position);
+    // The control reports the caret an undo or redo moved only when it next paints;
+    // the caret's field should not wait for that.
+    if ((type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) && !m_caretCheckQueued) {
+        m_caretCheckQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_caretCheckQueued = false;
+                m_reportedCaret = currentPos();
+                emit caretMoved();
+            },
+            Qt::QueuedConnection);
+    }
     if (type & SC_MOD_INSERTTEXT)
         m_noLines = false;
     if (!(type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT)) || m_silent)

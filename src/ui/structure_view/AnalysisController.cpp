@@ -67,24 +67,22 @@ void AnalysisController::walk(bool sortRules)
             }
         }
     } else {
-        const bool hasLines = m_editor.lineCount() > 0;
-        w.flat = joinAndStripComments(m_editor.wholeText(), hasLines);
-        m_analysis.commentCount = w.flat.commentCount;
+        m_classic.read(m_editor.wholeText(), m_editor.lineCount() > 0, m_analysis);
         m_analysis.atRules.clear();
-        w.occurrences = m_parser.parseSheet(w.flat.text, m_analysis);
+        const QList<Occurrence> &occurrences = m_classic.occurrences();
         if (flat) {
-            rules.reserve(size_t(w.occurrences.size()));
+            rules.reserve(size_t(occurrences.size()));
             QStringList firstRules;
-            for (const Occurrence &o : std::as_const(w.occurrences)) {
+            for (const Occurrence &o : occurrences) {
                 rules.push_back({o.selector.toString(), o.kind, {}, int(rules.size())});
                 if (m_view.withDeclarations() && !o.repeat)
                     firstRules << rules.back().text;
             }
             if (!firstRules.isEmpty()) {
-                const QStringList ruleTexts = RuleExtractor(w.flat.text).extract(firstRules);
+                const QStringList ruleTexts = RuleExtractor(m_classic.flatText()).extract(firstRules);
                 qsizetype next = 0;
                 for (size_t i = 0; i < rules.size(); ++i) {
-                    if (!w.occurrences[qsizetype(i)].repeat)
+                    if (!occurrences[qsizetype(i)].repeat)
                         rules[i].declarations = declarationsOf(ruleTexts[next++], rules[i].text);
                 }
             }
@@ -93,7 +91,7 @@ void AnalysisController::walk(bool sortRules)
         // for one: the reading by CSS syntax knows them.
         // Shown once per sheet: it goes when the sheet no longer needs it.
         if (m_hint != Hint::Done) {
-            const bool advised = std::any_of(w.occurrences.cbegin(), w.occurrences.cend(), [](const Occurrence &o) {
+            const bool advised = std::any_of(occurrences.cbegin(), occurrences.cend(), [](const Occurrence &o) {
                 return o.selector.startsWith(u'@') || o.selector.startsWith(u'}');
             });
             if (advised && m_hint == Hint::NotShown) {
@@ -112,7 +110,7 @@ void AnalysisController::walk(bool sortRules)
         if (m_syntax == AnalysisSyntax::Css) {
             m_errorPlace = sheetPlace(m_analysis.errorOffset);
         } else {
-            const auto [line, column] = m_last.flat.sheetPosition(m_analysis.errorOffset);
+            const auto [line, column] = m_classic.errorPosition();
             m_errorPlace = std::pair(int(line), int(column));
         }
     }
@@ -136,10 +134,9 @@ std::optional<std::pair<int, int>> AnalysisController::rulePlace(int occurrence)
             return std::nullopt;
         return sheetPlace(m_last.reading->rules[occurrence].start);
     }
-    if (occurrence < 0 || occurrence >= m_last.occurrences.size())
+    if (occurrence < 0 || occurrence >= m_classic.occurrences().size())
         return std::nullopt;
-    const QStringView selector = m_last.occurrences[occurrence].selector;
-    const auto [line, column] = m_last.flat.sheetPosition(selector.data() - m_last.flat.text.constData());
+    const auto [line, column] = m_classic.rulePosition(occurrence);
     return std::pair(int(line), int(column));
 }
 
@@ -156,8 +153,8 @@ std::optional<std::pair<int, int>> AnalysisController::rulePlace(const QString &
         }
         return std::nullopt;
     }
-    for (qsizetype i = 0; i < m_last.occurrences.size(); ++i) {
-        if (m_last.occurrences[i].selector.compare(selector, Qt::CaseInsensitive) == 0)
+    for (qsizetype i = 0; i < m_classic.occurrences().size(); ++i) {
+        if (m_classic.occurrences()[i].selector.compare(selector, Qt::CaseInsensitive) == 0)
             return rulePlace(int(i));
     }
     return std::nullopt;
@@ -196,5 +193,5 @@ void AnalysisController::refreshPreview()
     if (m_last.reading)
         m_preview.showSheet(PreviewPage::buildParts(m_last.text, m_last.reading->rules), m_documentFolder);
     else
-        m_preview.showSheet(PreviewPage::buildParts(m_last.flat.text), m_documentFolder);
+        m_preview.showSheet(PreviewPage::buildParts(m_classic.flatText()), m_documentFolder);
 }

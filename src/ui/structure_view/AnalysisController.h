@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "analysis/ClassicReading.h"
 #include "analysis/CssSyntaxReader.h"
 #include "analysis/SheetAnalysis.h"
 #include "analysis/StyleSheetParser.h"
@@ -62,12 +63,10 @@ signals:
     void cssSyntaxAdvised(bool advised);
 
 private:
-    // What the last walk found: by the classic walk occurrences viewing into its flat
-    // text, by CSS syntax the rules of the sheet's text.
+    // What the last walk found: by the classic walk the kept reading's rules, by CSS
+    // syntax the rules of the sheet's text.
     struct Walk
     {
-        FlatText flat;
-        QList<Occurrence> occurrences;
         QString text;
         const SyntaxReading *reading = nullptr;
     };
@@ -82,7 +81,7 @@ private:
     PreviewDisplay &m_preview;
     QString m_documentFolder;
     AnalysisSyntax m_syntax = AnalysisSyntax::Classic;
-    StyleSheetParser m_parser;
+    ClassicReading m_classic;
     CssSyntaxParser m_cssParser;
     SheetAnalysis m_analysis;
     std::optional<std::pair<int, int>> m_errorPlace;
