@@ -89,6 +89,7 @@ void ClassicReading::read(const QString &sheet, bool hasLines, SheetAnalysis &an
         m_pieces.clear();
         m_occurrences.clear();
         m_piecesRead = 0;
+        ++m_rulesGeneration;
         countStarts();
         m_recorder.record(m_occurrences, 0, analysis);
     } else if (m_pieces.empty() || sheet != m_text) {
@@ -98,6 +99,8 @@ void ClassicReading::read(const QString &sheet, bool hasLines, SheetAnalysis &an
         for (const Piece &p : m_pieces)
             occurrences.append(p.rules);
         m_occurrences = std::move(occurrences);
+        if (unchanged != std::numeric_limits<qsizetype>::max())
+            ++m_rulesGeneration;
         m_recorder.record(m_occurrences, qMin(unchanged, m_occurrences.size()), analysis);
     } else {
         m_piecesRead = 0;

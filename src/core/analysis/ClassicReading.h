@@ -38,6 +38,10 @@ public:
     std::pair<qsizetype, qsizetype> rulePosition(qsizetype occurrence) const;
     std::pair<qsizetype, qsizetype> errorPosition() const;
 
+    // Counts the reads that changed the sequence of selectors: what is built from the
+    // selectors alone (the preview's samples) is still right while it stays.
+    quint64 rulesGeneration() const { return m_rulesGeneration; }
+
     // How many pieces the sheet is held in, and how many the last read read again.
     qsizetype pieceCount() const { return qsizetype(m_pieces.size()); }
     qsizetype piecesRead() const { return m_piecesRead; }
@@ -81,6 +85,7 @@ private:
     SelectorRecorder m_recorder;
     qsizetype m_errorPiece = -1;
     qsizetype m_piecesRead = 0;
+    quint64 m_rulesGeneration = 0;
     mutable QString m_flatText;
     mutable bool m_flatTextKnown = false;
 };

@@ -184,14 +184,12 @@ QString complexIdSample(const QString &elementPart, const QString &idPart, const
     return openTag(e) + idAttribute + QStringLiteral(">komplexe ID: ") + label + closeTag(e) + QStringLiteral("<br>");
 }
 
-QString buildSamples(const QString &flatText)
+QString buildSamples(const QList<Occurrence> &rules)
 {
     QString samples;
-    BraceFinder braces(flatText);
-    for (qsizetype pos = 0, open, close;
-         (open = braces.open(pos)) < braces.none() && (close = braces.close(pos)) < braces.none(); pos = close + 1) {
-        const QString selector = trimmedView(QStringView(flatText).sliced(pos, open - pos)).toString();
-        switch (selectorKind(selector)) {
+    for (const Occurrence &rule : rules) {
+        const QString selector = rule.selector.toString();
+        switch (rule.kind) {
         case SelectorKind::Element:
             samples += elementSample(selector);
             break;
@@ -209,9 +207,13 @@ QString buildSamples(const QString &flatText)
     return samples;
 }
 
-namespace {
+QString buildSamples(const QString &flatText)
+{
+    qsizetype errorOffset = -1;
+    return buildSamples(walkRules(flatText, errorOffset));
+}
 
-Parts partsOf(QStringView sheet, const QString &samples)
+Parts buildParts(QStringView sheet, const QString &samples)
 {
     Parts parts;
     parts.style.reserve(sheet.size() + 32);
@@ -228,11 +230,9 @@ Parts partsOf(QStringView sheet, const QString &samples)
     return parts;
 }
 
-} // namespace
-
 Parts buildParts(const QString &flatText)
 {
-    return partsOf(flatText, buildSamples(flatText));
+    return buildParts(flatText, buildSamples(flatText));
 }
 
 Parts buildParts(QStringView sheet, const QList<SyntaxRule> &rules)
@@ -253,7 +253,7 @@ Parts buildParts(QStringView sheet, const QList<SyntaxRule> &rules)
         }
         samples += kCrLf;
     }
-    return partsOf(sheet, samples);
+    return buildParts(sheet, samples);
 }
 
 QString pageOf(const Parts &parts)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+struct Occurrence;
 struct SyntaxRule;
 
 // The preview page: the whole sheet in its head and one sample element per rule in
@@ -30,6 +31,8 @@ QString complexIdSample(const QString &elementPart, const QString &idPart, const
 
 // The samples of all rules of the flat text, each followed by CR LF, in document order.
 QString buildSamples(const QString &flatText);
+// The same for the rules the walk found (walkRules).
+QString buildSamples(const QList<Occurrence> &rules);
 
 // What of the page depends on the sheet: the text of its style element (the sheet)
 // and the markup of its body (the samples). The rest is the same for every sheet.
@@ -39,6 +42,8 @@ struct Parts
     QString body;
 };
 Parts buildParts(const QString &flatText);
+// The same with the samples of its rules already built.
+Parts buildParts(QStringView flatText, const QString &samples);
 // The same for the sheet read by CSS syntax: the sheet as written in the style element,
 // and one sample for each of its listed rules.
 Parts buildParts(QStringView sheet, const QList<SyntaxRule> &rules);

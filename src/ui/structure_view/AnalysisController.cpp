@@ -190,8 +190,14 @@ void AnalysisController::startSheet()
 
 void AnalysisController::refreshPreview()
 {
-    if (m_last.reading)
+    if (m_last.reading) {
         m_preview.showSheet(PreviewPage::buildParts(m_last.text, m_last.reading->rules), m_documentFolder);
-    else
-        m_preview.showSheet(PreviewPage::buildParts(m_classic.flatText()), m_documentFolder);
+        return;
+    }
+    // Most keys change declarations only: the samples stay.
+    if (m_samplesGeneration != m_classic.rulesGeneration()) {
+        m_samples = PreviewPage::buildSamples(m_classic.occurrences());
+        m_samplesGeneration = m_classic.rulesGeneration();
+    }
+    m_preview.showSheet(PreviewPage::buildParts(m_classic.flatText(), m_samples), m_documentFolder);
 }

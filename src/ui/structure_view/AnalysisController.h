@@ -82,6 +82,10 @@ private:
     QString m_documentFolder;
     AnalysisSyntax m_syntax = AnalysisSyntax::Classic;
     ClassicReading m_classic;
+    // The preview's samples of the classic reading's rules, and the rules' generation
+    // they were built for.
+    QString m_samples;
+    std::optional<quint64> m_samplesGeneration;
     CssSyntaxParser m_cssParser;
     SheetAnalysis m_analysis;
     std::optional<std::pair<int, int>> m_errorPlace;

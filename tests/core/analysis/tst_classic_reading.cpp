@@ -39,17 +39,16 @@ private slots:
             << QStringLiteral("a {}\n/* c */\nb {}\nc {}\nd {}\n/* e */\nf {}")
             << QStringList{"b {}", "/*b {}", "d {}", "d {}*/", "/*b", "b", "}*/", "}"};
         QTest::newRow("a comment end before any comment stops the removal for the rest")
-            << QStringLiteral("a {}\nb {}\n/* x */ c {}\nd { /* y */ }")
-            << QStringList{"b {}", "*/b {}", "*/b", "b"};
+            << QStringLiteral("a {}\nb {}\n/* x */ c {}\nd { /* y */ }") << QStringList{"b {}", "*/b {}", "*/b", "b"};
         QTest::newRow("an opening brace taken away and put back")
             << QStringLiteral("a { x }\nb { y }\nc { z }\nd { w }") << QStringList{"b {", "b", "b y", "b { y"};
         QTest::newRow("a closing brace taken away at the end")
             << QStringLiteral("a {}\nb { y }") << QStringList{"y }", "y ", "y ", "y }\n"};
         QTest::newRow("line ends taken away and put in")
             << QStringLiteral("a {}\nb {}\nc {}") << QStringList{"a {}\n", "a {}", "b {", "b\n{", "\n{", " {"};
-        QTest::newRow("other line ends")
-            << (QStringLiteral("a {}\r\nb {}\rc {}") + QChar(0) + QStringLiteral("d {}\r\n"))
-            << QStringList{"b {", "bx {", "\r", "\n", "\n", "\r\n"};
+        QTest::newRow("other line ends") << (QStringLiteral("a {}\r\nb {}\rc {}") + QChar(0)
+                                             + QStringLiteral("d {}\r\n"))
+                                         << QStringList{"b {", "bx {", "\r", "\n", "\n", "\r\n"};
         QTest::newRow("the last line: added, its line end taken, all taken")
             << QStringLiteral("a {}\nb {}\n") << QStringList{"", "c {}", "}\nc", "}c", "a {}\nb {}c {}", ""};
         QTest::newRow("edits at the very start and end")
@@ -83,12 +82,30 @@ private slots:
                     text.replace(at, edits[i].size(), edits[i + 1]);
                 }
                 wrong = readAndCompare(reading, analysis, text);
-                QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("piece size %1, after edit %2: %3")
-                                                         .arg(pieceSize)
-                                                         .arg(i / 2 + 1)
-                                                         .arg(wrong)));
+                QVERIFY2(
+                    wrong.isEmpty(),
+                    qPrintable(
+                        QStringLiteral("piece size %1, after edit %2: %3").arg(pieceSize).arg(i / 2 + 1).arg(wrong)));
             }
         }
+    }
+
+    // What is built from the selectors alone is built again only when they change.
+    void theRulesGenerationFollowsTheSelectors()
+    {
+        ClassicReading reading(1);
+        SheetAnalysis analysis;
+        reading.read(QStringLiteral("a { x }\nb { y }\nc { z }"), true, analysis);
+        const quint64 first = reading.rulesGeneration();
+        reading.read(QStringLiteral("a { x }\nb { yy }\nc { z }"), true, analysis);
+        QCOMPARE(reading.rulesGeneration(), first);
+        reading.read(QStringLiteral("a { x }\nb { yy }\n/* c */ c { z }"), true, analysis);
+        QCOMPARE(reading.rulesGeneration(), first);
+        reading.read(QStringLiteral("a { x }\nbb { yy }\n/* c */ c { z }"), true, analysis);
+        QVERIFY(reading.rulesGeneration() != first);
+        const quint64 second = reading.rulesGeneration();
+        reading.read(QStringLiteral("a { x }\nbb { yy }\n/* c */ c { z } d {}"), true, analysis);
+        QVERIFY(reading.rulesGeneration() != second);
     }
 
     // A sheet without lines and one with a single empty line are read apart.
@@ -139,9 +156,9 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QString text = QString::fromUtf8(file.readAll());
-        static const QStringList pieces = {QStringLiteral("x"), QStringLiteral("{"), QStringLiteral("}"),
-                                           QStringLiteral("/*"), QStringLiteral("*/"), QStringLiteral("\n"),
-                                           QStringLiteral(" a "), QStringLiteral(";"), QStringLiteral(".b")};
+        static const QStringList pieces = {QStringLiteral("x"),   QStringLiteral("{"),  QStringLiteral("}"),
+                                           QStringLiteral("/*"),  QStringLiteral("*/"), QStringLiteral("\n"),
+                                           QStringLiteral(" a "), QStringLiteral(";"),  QStringLiteral(".b")};
         QRandomGenerator random(7);
         ClassicReading reading;
         SheetAnalysis analysis;
@@ -150,7 +167,8 @@ private slots:
         for (int i = 0; i < 40; ++i) {
             const qsizetype at = random.bounded(text.size() + 1);
             const qsizetype removed = qMin<qsizetype>(random.bounded(4), text.size() - at);
-            const QString inserted = removed > 0 && random.bounded(2) ? QString() : pieces[random.bounded(pieces.size())];
+            const QString inserted
+                = removed > 0 && random.bounded(2) ? QString() : pieces[random.bounded(pieces.size())];
             text.replace(at, removed, inserted);
             wrong = readAndCompare(reading, analysis, text);
             QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("edit %1 at %2: %3").arg(i).arg(at).arg(wrong)));

@@ -486,6 +486,22 @@ private slots:
         QVERIFY(preview->latestPage().contains(QLatin1String(">Element: b<")));
     }
 
+    // The preview's samples follow the selectors, also after keys that left them as
+    // they were.
+    void previewSamplesFollowTheSelectors()
+    {
+        f->openFile(QStringLiteral("two.css"), "a { x: y }\nb { z: w }\n");
+        auto *preview = f->window->findChild<WebEnginePreview *>();
+        f->editor()->setCursorPosition(0, 8);
+        f->type(QStringLiteral("yy"));
+        QVERIFY(preview->latestPage().contains(QLatin1String("x: yyy")));
+        QVERIFY(preview->latestPage().contains(QLatin1String(">Element: b<")));
+        f->editor()->setCursorPosition(1, 1);
+        f->type(QStringLiteral("q"));
+        QVERIFY(preview->latestPage().contains(QLatin1String(">Element: bq<")));
+        QVERIFY(!preview->latestPage().contains(QLatin1String(">Element: b<")));
+    }
+
     void emptySheetCountsZero()
     {
         f->action("actionNew")->trigger();
