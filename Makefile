@@ -33,8 +33,16 @@ package: setup
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
+# Then the time from a key to the screen beside Kate and Geany, where they and a
+# desktop to run them on are installed (tools/perf/key-to-screen.py --install adds them).
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@if (for c in Xvfb openbox kate geany; do command -v $$c >/dev/null || exit 1; done) \
+	  && [ -s $(BUILD)/sheets/tailwind.css ]; then \
+	  tools/perf/key-to-screen.py $(BUILD)/sheets/tailwind.css --compare; \
+	else \
+	  echo "key to screen beside Kate and Geany: tools/perf/fetch-sheets.sh, then tools/perf/key-to-screen.py $(BUILD)/sheets/tailwind.css --compare --install"; \
+	fi
 
 # The core alone, built by clang with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-build: setup

@@ -5,6 +5,11 @@ the spread over the keys are printed. Works for any editor, so that Stylograf ca
 compared with the ones users would pick instead.
 
     tools/perf/key-to-screen.py SHEET [--command 'kate {sheet}'] [--keys 20] [--at 500,420]
+    tools/perf/key-to-screen.py SHEET --compare [--install]
+
+--compare measures Stylograf, Kate and Geany in one run, one after the other on the
+same desktop, and prints Stylograf's ratio to each; --install first installs what is
+missing of them and of the desktop (Debian packages kate, geany, xvfb, openbox).
 
 The default command is the built Stylograf. The editor is clicked at --at (a point
 on a line of text in its editing area), then "x" and BackSpace are typed by turns;
@@ -18,6 +23,7 @@ import argparse
 import ctypes
 import os
 import shlex
+import shutil
 import statistics
 import subprocess
 import sys
@@ -128,15 +134,29 @@ def main():
                     help="share of a core under which the editor counts as idle (a sheet's endless animations in "
                          "the preview keep it above 0.1)")
     ap.add_argument("--settle", type=float, default=5.0, help="seconds the editor gets to open the sheet")
+    ap.add_argument("--compare", action="store_true", help="Stylograf, Kate and Geany in one run, with the ratios")
+    ap.add_argument("--install", action="store_true", help="install the editors and the desktop where missing")
     args = ap.parse_args()
     x, y = (int(v) for v in args.at.split(","))
+    if args.install:
+        missing = [p for p, exe in (("kate", "kate"), ("geany", "geany"), ("xvfb", "Xvfb"), ("openbox", "openbox"))
+                   if not shutil.which(exe)]
+        if missing:
+            subprocess.run(["apt-get", "install", "-y", "--no-install-recommends", *missing], check=True)
 
     with desktop() as env:
-        measure(args, env, x, y)
+        if not args.compare:
+            measure(args, env, x, y, args.command)
+            return
+        ours = measure(args, env, x, y, args.command)
+        for other in ("kate {sheet}", "geany -i {sheet}"):
+            theirs = measure(args, env, x, y, other)
+            print(f"  stylograf / {other.split()[0]}: {ours / theirs:.2f}")
 
 
-def measure(args, env, x, y):
-    command = [part.replace("{sheet}", os.path.abspath(args.sheet)) for part in shlex.split(args.command)]
+def measure(args, env, x, y, command_line):
+    """The median time from a key to the screen, in milliseconds; printed with its spread."""
+    command = [part.replace("{sheet}", os.path.abspath(args.sheet)) for part in shlex.split(command_line)]
     editor = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         screen = Screen(env["DISPLAY"])
@@ -161,6 +181,7 @@ def measure(args, env, x, y):
         name = os.path.basename(command[0])
         print(f"{name} on {os.path.basename(args.sheet)}: key to screen median {statistics.median(times):.1f} ms "
               f"(min {min(times):.1f}, max {max(times):.1f}) over {len(times)} of {args.keys} keys")
+        return statistics.median(times)
     finally:
         editor.kill()
         editor.wait()
