@@ -11,9 +11,11 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QStackedLayout>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
@@ -226,9 +228,14 @@ WebEnginePreview::WebEnginePreview(QWidget *parent) : PreviewDisplay(parent)
     // Files dropped onto the preview go to the window, which opens them.
     m_view->setAcceptDrops(false);
     load(QUrl(QStringLiteral("about:blank")));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    // While the page rests, a picture of it stands in its place.
+    m_snapshot = new QLabel(this);
+    m_snapshot->setObjectName(QStringLiteral("previewSnapshot"));
+    m_snapshot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_view);
+    m_stack->addWidget(m_snapshot);
 
     // Only the newest page counts: one that a newer page replaced was abandoned.
     connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
@@ -381,6 +388,15 @@ void WebEnginePreview::setResting(bool resting)
     if (resting == m_resting)
         return;
     m_resting = resting;
+    // A page that can be seen cannot be frozen: while it rests its picture is seen
+    // instead, and the page, hidden, costs nothing.
+    if (resting && m_view->isVisible()) {
+        m_snapshot->setPixmap(m_view->grab());
+        m_stack->setCurrentWidget(m_snapshot);
+    } else if (!resting && m_stack->currentWidget() == m_snapshot) {
+        m_stack->setCurrentWidget(m_view);
+        m_snapshot->clear();
+    }
     followVisibility();
     applyAnimations();
     if (!resting && m_held)

@@ -9,6 +9,8 @@
 #include <optional>
 
 class QAction;
+class QLabel;
+class QStackedLayout;
 class QWebEnginePage;
 class QWebEngineView;
 class PreviewSchemeHandler;
@@ -17,9 +19,9 @@ class PreviewSchemeHandler;
 // off the machine, reads only pictures, fonts and style sheets from the sheet's folder
 // and never navigates away from the page it was given. Pages of any size are served
 // from memory; while one is loading, only the newest page waits for its turn.
-// While its window is not the active one the page rests: its animations are paused,
-// and a page nobody can see (a minimised window, a hidden panel) is frozen; what came
-// meanwhile is shown when the window is active again.
+// While its window is not the active one the page rests: a picture of it is shown in
+// its place and the page is frozen; what came meanwhile is shown when the window is
+// active again.
 class WebEnginePreview : public PreviewDisplay
 {
     Q_OBJECT
@@ -76,6 +78,8 @@ private:
     bool m_updating = false; // an update of the shown sheet is with the engine
     std::optional<PreviewPage::Parts> m_waitingUpdate; // the newest update, while another is with the engine
     quint64 m_updateGeneration = 0; // counts updates sent; a load makes those in flight stale
+    QStackedLayout *m_stack;
+    QLabel *m_snapshot;
     QAction *m_playAnimations;
     bool m_animationsPlaying = true;
     bool m_resting = false;

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -341,36 +342,45 @@ private slots:
         QCOMPARE(playStates(), QStringLiteral("running paused running"));
     }
 
-    // While its window is not active the page rests: its animations pause, a new sheet
-    // waits, and a page nobody sees is frozen. Active again, it shows the newest sheet.
+    // While its window is not active the page rests: a picture of it is shown, the page
+    // is frozen and a new sheet waits. Active again, it shows the newest sheet.
     void aRestingPageWaitsAndWakes()
     {
         const QString sheet
             = QStringLiteral(" @keyframes turn { to { margin-left: 9px } } p { animation: turn 1s infinite;"
                              " color: rgb(%1, 0, 0) }");
         QVERIFY(showSheet(*preview, sheet.arg(1)));
+        QWebEnginePage *page = preview->view()->page();
+        auto *snapshot = preview->findChild<QLabel *>(QStringLiteral("previewSnapshot"));
+        QVERIFY(!snapshot->isVisible());
         QEvent deactivate(QEvent::WindowDeactivate);
         QCoreApplication::sendEvent(preview.get(), &deactivate);
         QVERIFY(preview->isResting());
-        QCOMPARE(playStates(), QStringLiteral("paused"));
+        QTRY_COMPARE(page->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
+        QVERIFY(snapshot->isVisible());
+        QCOMPARE(snapshot->pixmap().size(), preview->view()->size());
 
         QSignalSpy shown(preview.get(), &WebEnginePreview::pageShown);
         for (int i = 2; i <= 3; ++i)
             preview->showSheet(PreviewPage::buildParts(sheet.arg(i)), {});
         QTest::qWait(300);
         QCOMPARE(shown.size(), 0);
-        QCOMPARE(colourOfP(), QStringLiteral("rgb(1, 0, 0)"));
-
-        QWebEnginePage *page = preview->view()->page();
-        preview->hide();
-        QTRY_COMPARE(page->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
 
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(preview.get(), &activate);
         QCOMPARE(page->lifecycleState(), QWebEnginePage::LifecycleState::Active);
+        QVERIFY(!snapshot->isVisible());
+        QVERIFY(preview->view()->isVisible());
         QVERIFY(shown.wait(20000));
         QCOMPARE(colourOfP(), QStringLiteral("rgb(3, 0, 0)"));
         QCOMPARE(playStates(), QStringLiteral("running"));
+
+        // A preview nobody sees is frozen too, and woken when it is seen again.
+        QCoreApplication::sendEvent(preview.get(), &deactivate);
+        preview->hide();
+        QTRY_COMPARE(page->lifecycleState(), QWebEnginePage::LifecycleState::Frozen);
+        QCoreApplication::sendEvent(preview.get(), &activate);
+        QCOMPARE(page->lifecycleState(), QWebEnginePage::LifecycleState::Active);
     }
 
     void pagesOverTwoMegabytesShow()
