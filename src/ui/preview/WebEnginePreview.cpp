@@ -123,16 +123,22 @@ protected:
 
 // Run in the application's world, whose variables the page cannot see: the animations
 // paused are remembered, so that those the sheet itself paused stay paused, and one
-// whose sample has gone is not started again.
+// whose sample has gone is not started again. A progress bar without a value moves by
+// the engine's own animation, which no script can pause: it is given a value meanwhile.
 const QString kPauseAnimations
     = QStringLiteral("window.stylografPaused = (window.stylografPaused || []).filter(function (a) {"
                      " return a.effect && a.effect.target && a.effect.target.isConnected; })"
                      ".concat(document.getAnimations().filter(function (a) { return a.playState === 'running'; })"
-                     ".map(function (a) { a.pause(); return a; }));");
+                     ".map(function (a) { a.pause(); return a; }));"
+                     "window.stylografStill = (window.stylografStill || []).concat("
+                     "Array.prototype.map.call(document.querySelectorAll('progress:indeterminate'),"
+                     " function (p) { p.value = 0; return p; }));");
 const QString kPlayAnimations = QStringLiteral(
     "(window.stylografPaused || []).forEach(function (a) {"
     " if (a.playState === 'paused' && a.effect && a.effect.target && a.effect.target.isConnected) a.play(); });"
-    "window.stylografPaused = [];");
+    "window.stylografPaused = [];"
+    "(window.stylografStill || []).forEach(function (p) { p.removeAttribute('value'); });"
+    "window.stylografStill = [];");
 
 } // namespace
 

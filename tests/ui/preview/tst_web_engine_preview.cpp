@@ -326,20 +326,25 @@ private slots:
     {
         const QString sheet = QStringLiteral(" @keyframes turn { to { margin-left: 9px } }"
                                              " p { animation: turn 1s infinite }"
-                                             " .x { animation: turn 1s infinite paused }");
+                                             " .x { animation: turn 1s infinite paused } progress {}");
+        const QString movingBars = QStringLiteral("document.querySelectorAll('progress:indeterminate').length");
         QVERIFY(showSheet(*preview, sheet));
         QCOMPARE(playStates(), QStringLiteral("running paused"));
+        QCOMPARE(evaluate(*preview, movingBars).toInt(), 1);
         QSignalSpy chosen(preview.get(), &PreviewDisplay::animationsPlayingChosen);
         preview->playAnimationsAction()->trigger();
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen.first().first().toBool(), false);
         QCOMPARE(playStates(), QStringLiteral("paused paused"));
+        QCOMPARE(evaluate(*preview, movingBars).toInt(), 0); // the engine's own animation stands too
 
         QVERIFY(showSheet(*preview, sheet + QStringLiteral(" div { animation: turn 2s infinite }")));
         QCOMPARE(playStates(), QStringLiteral("paused paused paused"));
+        QCOMPARE(evaluate(*preview, movingBars).toInt(), 0);
 
         preview->playAnimationsAction()->trigger();
         QCOMPARE(playStates(), QStringLiteral("running paused running"));
+        QCOMPARE(evaluate(*preview, movingBars).toInt(), 1);
     }
 
     // While its window is not active the page rests: a picture of it is shown, the page
