@@ -92,8 +92,7 @@ void ClassicReading::read(const QString &sheet, bool hasLines, SheetAnalysis &an
         ++m_rulesGeneration;
         countStarts();
         m_recorder.record(m_occurrences, 0, analysis);
-    } else if (m_pieces.empty() || sheet != m_text) {
-        const qsizetype unchanged = readChange(sheet);
+    } else if (const qsizetype unchanged = readChange(sheet); m_piecesRead > 0) {
         QList<Occurrence> occurrences;
         occurrences.reserve(m_starts.back().rule);
         for (const Piece &p : m_pieces)
@@ -103,8 +102,7 @@ void ClassicReading::read(const QString &sheet, bool hasLines, SheetAnalysis &an
             ++m_rulesGeneration;
         m_recorder.record(m_occurrences, qMin(unchanged, m_occurrences.size()), analysis);
     } else {
-        m_piecesRead = 0;
-        m_recorder.record(m_occurrences, m_occurrences.size(), analysis);
+        m_recorder.record(m_occurrences, m_occurrences.size(), analysis); // the same text
     }
 
     analysis.commentCount = 0;
@@ -129,6 +127,10 @@ qsizetype ClassicReading::readChange(const QString &sheet)
     qsizetype changeEnd = 0; // in the old text: from here on it is the new text's end
     if (oldCount > 0) {
         const qsizetype same = commonStart(m_text, sheet);
+        if (same == n && n == oldN) {
+            m_piecesRead = 0;
+            return std::numeric_limits<qsizetype>::max();
+        }
         changeEnd = oldN - commonEnd(m_text, sheet, qMin(n, oldN) - same);
         // A change at a piece's very start leaves the piece before it as it was.
         const auto after = std::upper_bound(m_starts.begin(), m_starts.end() - 1, same,

@@ -67,7 +67,8 @@ private:
     };
 
     // Reads the pieces the change from the last text touched; returns how many rules at
-    // the start are those of the last text.
+    // the start are those of the last text (the largest number when all are). Reads
+    // nothing when the text is the last one.
     qsizetype readChange(const QString &sheet);
     Piece readPiece(QStringView sheet, qsizetype from, qsizetype to, bool removalStopped) const;
     // The start of a line after one that ends with "}", at least `size` characters

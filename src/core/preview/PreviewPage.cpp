@@ -1,6 +1,5 @@
 #include "PreviewPage.h"
 
-#include "analysis/BraceFinder.h"
 #include "analysis/CssSyntaxReader.h"
 #include "analysis/SheetAnalysis.h"
 #include "analysis/StyleSheetParser.h"
@@ -184,25 +183,33 @@ QString complexIdSample(const QString &elementPart, const QString &idPart, const
     return openTag(e) + idAttribute + QStringLiteral(">komplexe ID: ") + label + closeTag(e) + QStringLiteral("<br>");
 }
 
+namespace {
+
+// A rule's sample and its line end; `dot` is where a class selector's class begins.
+void appendSample(QString &samples, const QString &selector, SelectorKind kind, qsizetype dot)
+{
+    switch (kind) {
+    case SelectorKind::Element:
+        samples += elementSample(selector);
+        break;
+    case SelectorKind::Class:
+        samples += classSample(selector.left(dot), selector.mid(dot + 1), selector);
+        break;
+    case SelectorKind::Id:
+        samples += idSample(selector);
+        break;
+    }
+    samples += kCrLf;
+}
+
+} // namespace
+
 QString buildSamples(const QList<Occurrence> &rules)
 {
     QString samples;
     for (const Occurrence &rule : rules) {
         const QString selector = rule.selector.toString();
-        switch (rule.kind) {
-        case SelectorKind::Element:
-            samples += elementSample(selector);
-            break;
-        case SelectorKind::Class: {
-            const qsizetype dot = selector.indexOf(QLatin1Char('.'));
-            samples += classSample(selector.left(dot), selector.mid(dot + 1), selector);
-            break;
-        }
-        case SelectorKind::Id:
-            samples += idSample(selector);
-            break;
-        }
-        samples += kCrLf;
+        appendSample(samples, selector, rule.kind, selector.indexOf(QLatin1Char('.')));
     }
     return samples;
 }
@@ -238,21 +245,8 @@ Parts buildParts(const QString &flatText)
 Parts buildParts(QStringView sheet, const QList<SyntaxRule> &rules)
 {
     QString samples;
-    for (const SyntaxRule &rule : rules) {
-        const QString &s = rule.selector;
-        switch (rule.kind) {
-        case SelectorKind::Element:
-            samples += elementSample(s);
-            break;
-        case SelectorKind::Class:
-            samples += classSample(s.left(rule.kindAt), s.mid(rule.kindAt + 1), s);
-            break;
-        case SelectorKind::Id:
-            samples += idSample(s);
-            break;
-        }
-        samples += kCrLf;
-    }
+    for (const SyntaxRule &rule : rules)
+        appendSample(samples, rule.selector, rule.kind, rule.kindAt);
     return buildParts(sheet, samples);
 }
 

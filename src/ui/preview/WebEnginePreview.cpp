@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QStackedLayout>
 #include <QUrlQuery>
-#include <QVBoxLayout>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
