@@ -33,10 +33,14 @@ package: setup
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
-# Then the time from a key to the screen beside Kate and Geany, where they and a
-# desktop to run them on are installed (tools/perf/key-to-screen.py --install adds them).
+# Then the command line's analysis beside lightningcss, and the time from a key to the
+# screen beside Kate and Geany where they and a desktop to run them on are installed
+# (tools/perf/key-to-screen.py --install adds them).
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@if [ -s $(BUILD)/sheets/tailwind.css ]; then \
+	  tools/perf/analyse-cpu.py $(BUILD)/sheets/*.css --large 60 || echo "analyse-cpu.py: lightningcss could not be fetched"; \
+	fi
 	@if (for c in Xvfb openbox kate geany; do command -v $$c >/dev/null || exit 1; done) \
 	  && [ -s $(BUILD)/sheets/tailwind.css ]; then \
 	  tools/perf/key-to-screen.py $(BUILD)/sheets/tailwind.css --compare; \

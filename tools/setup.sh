@@ -3,7 +3,8 @@
 # need, when they are missing. Uses sudo when not run as root.
 set -euo pipefail
 
-# The build; the fonts the program substitutes for the design's; the benchmarks;
+# The build; the fonts the program substitutes for the design's; the benchmarks
+# (and GNU time, which measures the command line's peak memory);
 # clang with its sanitizer and fuzzer runtimes and clang-format for CI; the tools
 # the tests call (pdfinfo and pdftotext, Xvfb for the splash window's first paint);
 # the icon's renderer, the checkers of the desktop entry and the AppStream file, and
@@ -13,7 +14,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-webengine-dev libqscintilla2-qt6-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
-  libbenchmark-dev
+  libbenchmark-dev time
   clang-14 libclang-rt-14-dev clang-format-14
   poppler-utils xvfb
   librsvg2-bin desktop-file-utils appstream dpkg-dev lintian

@@ -84,6 +84,25 @@ inline QString disagreement(StyleSheetParser &parser, const QStringList &lines,
     compare("repeated selectors", actual.analysis.repeatedSelectors, expected.analysis.repeatedSelectors);
     compare("occurrences", actual.occurrences, expected.occurrences);
     compare("repeats", actual.repeats, expected.repeats);
+    {
+        // Read once, as the command line reads.
+        qsizetype errorOffset;
+        QList<Occurrence> once = walkRules(actual.flatText, errorOffset);
+        const auto lists = selectorListsOnce(once);
+        const auto strings = [](const std::vector<QStringView> &views) {
+            QStringList list;
+            for (QStringView view : views)
+                list << view.toString();
+            return list;
+        };
+        QList<bool> repeats;
+        for (const Occurrence &o : std::as_const(once))
+            repeats << o.repeat;
+        compare("element selectors read once", strings(lists[0]), expected.analysis.elementSelectors);
+        compare("class selectors read once", strings(lists[1]), expected.analysis.classSelectors);
+        compare("ID selectors read once", strings(lists[2]), expected.analysis.idSelectors);
+        compare("repeats read once", repeats, expected.repeats);
+    }
     const QString joined = editorText.value_or(lines.join(QLatin1Char('\n')));
     compare("flat text of the editor's text", joinAndStripComments(joined, !lines.isEmpty()).text, expected.flatText);
     compare("flat text of the editor's text, in its own memory",

@@ -32,9 +32,7 @@ int SelectorSet::find(QStringView text, quint64 hash) const
     if (head == m_heads.constEnd())
         return -1;
     for (int i = *head; i >= 0; i = m_entries[size_t(i)].next) {
-        const QStringView candidate(m_entries[size_t(i)].text);
-        // Mostly the same spelling as in the last run: compare exactly first.
-        if (candidate.size() == text.size() && (candidate == text || candidate.compare(text, Qt::CaseInsensitive) == 0))
+        if (sameEntry(m_entries[size_t(i)].text, text))
             return i;
     }
     return -1;

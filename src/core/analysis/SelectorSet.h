@@ -32,6 +32,12 @@ public:
 
     // The hash of the text with its letter case folded, as the set tells entries apart.
     static quint64 foldedHash(QStringView text);
+    // Whether two selectors are one entry: equal but for letter case.
+    static bool sameEntry(QStringView a, QStringView b)
+    {
+        // Mostly the same spelling: compare exactly first.
+        return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+    }
 
 private:
     // The entries are found by a hash of their case-folded text; entries whose hashes

@@ -1,8 +1,10 @@
 #include "StyleSheetParser.h"
 
 #include "BraceFinder.h"
+#include "app/Collation.h"
 
 #include <algorithm>
+#include <bit>
 
 QList<Occurrence> walkRules(QStringView flatText, qsizetype &errorOffset)
 {
@@ -70,6 +72,49 @@ void SelectorRecorder::record(QList<Occurrence> &occurrences, qsizetype unchange
     analysis.elementSelectors = m_sets[int(SelectorKind::Element)].sorted();
     analysis.classSelectors = m_sets[int(SelectorKind::Class)].sorted();
     analysis.idSelectors = m_sets[int(SelectorKind::Id)].sorted();
+}
+
+std::array<std::vector<QStringView>, 3> selectorListsOnce(QList<Occurrence> &occurrences)
+{
+    // The first spellings are found in an open table of their indices, by the folded
+    // hash: four to eight bytes a selector where a QHash takes several times that,
+    // which near the file size limit decides whether a sheet is read in four times its
+    // size.
+    const int n = int(occurrences.size());
+    const int bits = std::bit_width(unsigned(2 * n + 1));
+    const size_t mask = (size_t(1) << bits) - 1;
+    std::vector<int> table(mask + 1, -1);
+    size_t counts[3] = {};
+    for (int i = 0; i < n; ++i) {
+        Occurrence &o = occurrences[i];
+        const quint64 hash = SelectorSet::foldedHash(o.selector);
+        size_t slot = size_t((hash * 0x9E3779B97F4A7C15ULL) >> (64 - bits)) & mask;
+        for (;; slot = (slot + 1) & mask) {
+            const int first = table[slot];
+            if (first < 0) {
+                table[slot] = i;
+                ++counts[int(o.kind)];
+                break;
+            }
+            const QStringView spelling = occurrences[first].selector;
+            // Equal hashes as well, as the set tells entries apart.
+            if (SelectorSet::sameEntry(spelling, o.selector) && SelectorSet::foldedHash(spelling) == hash) {
+                o.repeat = spelling == o.selector;
+                break;
+            }
+        }
+    }
+    std::array<std::vector<QStringView>, 3> lists;
+    for (int kind = 0; kind < 3; ++kind)
+        lists[size_t(kind)].reserve(counts[kind]);
+    for (const int first : table) {
+        if (first >= 0)
+            lists[size_t(occurrences[first].kind)].push_back(occurrences[first].selector);
+    }
+    table = {};
+    for (std::vector<QStringView> &list : lists)
+        std::sort(list.begin(), list.end(), alphabeticallyLess);
+    return lists;
 }
 
 QList<Occurrence> StyleSheetParser::parseSheet(const QString &flatText, SheetAnalysis &analysis)

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <vector>
 
 // One rule found by the parse walk, in document order. The view points into the
@@ -46,6 +47,11 @@ private:
     };
     std::vector<Recorded> m_recorded; // what each occurrence of the last call recorded
 };
+
+// For a text read once (the command line): marks the repeats among `occurrences` and
+// gives the three selector lists, indexed by SelectorKind, as views into the text.
+// The same as a SelectorRecorder's first run, without a copy of any selector.
+std::array<std::vector<QStringView>, 3> selectorListsOnce(QList<Occurrence> &occurrences);
 
 // The parse walk and the analysis of a whole flat text. It keeps the sorted selector
 // lists of the last run, so that a run that changes a few selectors costs time linear

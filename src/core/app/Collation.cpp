@@ -21,7 +21,7 @@ QCollatorSortKey alphabeticalSortKey(const QString &text)
     return collator().sortKey(text);
 }
 
-bool alphabeticallyLess(const QString &a, const QString &b)
+bool alphabeticallyLess(QStringView a, QStringView b)
 {
     const int order = collator().compare(a, b);
     if (order != 0)

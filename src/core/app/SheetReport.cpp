@@ -7,17 +7,83 @@
 #include "editor/highlighter/CssScanner.h"
 #include "preview/PreviewPage.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonValue>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace SheetReport {
 
 namespace {
 
-QByteArray json(const QStringList &list)
+// A JSON string as QJsonDocument writes it, appended straight from the text: for a
+// sheet of many selectors a QJsonArray's copy of each costs more than the analysis.
+void appendJsonString(QByteArray &out, QStringView text)
 {
-    return QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact);
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    const char16_t *c = text.utf16();
+    const char16_t *const end = c + text.size();
+    while (c != end) {
+        const char16_t u = *c;
+        if (u >= 0x20 && u < 0x80 && u != '"' && u != '\\') {
+            out += char(u);
+            ++c;
+            continue;
+        }
+        if (u >= 0x80) {
+            const bool pair = QChar::isHighSurrogate(u) && c + 1 != end && QChar::isLowSurrogate(c[1]);
+            if (pair || !QChar::isSurrogate(u)) {
+                out += QStringView(c, pair ? 2 : 1).toUtf8();
+                c += pair ? 2 : 1;
+                continue;
+            }
+        }
+        // Quotes, backslashes, control characters and surrogates without their pair.
+        out += '\\';
+        switch (u) {
+        case '"':
+            out += '"';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        case '\b':
+            out += 'b';
+            break;
+        case '\f':
+            out += 'f';
+            break;
+        case '\n':
+            out += 'n';
+            break;
+        case '\r':
+            out += 'r';
+            break;
+        case '\t':
+            out += 't';
+            break;
+        default:
+            out += 'u';
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += hex[(u >> shift) & 0xf];
+        }
+        ++c;
+    }
+    out += '"';
+}
+
+template<typename List>
+void appendJsonArray(QByteArray &out, const List &list)
+{
+    out += '[';
+    bool first = true;
+    for (QStringView text : list) {
+        if (!first)
+            out += ',';
+        first = false;
+        appendJsonString(out, text);
+    }
+    out += ']';
 }
 
 // The file's text in one piece: for a multi-megabyte sheet a list of its lines costs
@@ -39,55 +105,65 @@ bool readText(const QString &path, QString &text, Output &failure)
 Output analyse(const QString &path, AnalysisSyntax syntax, bool &toStandardError)
 {
     Output out;
-    SheetAnalysis a;
-    std::pair<qsizetype, qsizetype> errorPlace;
-    {
-        QString text;
-        toStandardError = !readText(path, text, out);
-        if (toStandardError)
-            return out;
-        if (syntax == AnalysisSyntax::Css) {
-            CssSyntaxParser().parseSheet(text, a);
-            if (a.parseError)
-                errorPlace = textPosition(text, a.errorOffset);
-        } else {
-            const FlatText flat = joinAndStripFileText(std::move(text));
-            a.commentCount = flat.commentCount;
-            StyleSheetParser parser;
-            parser.parseSheet(flat.text, a);
-            if (a.parseError)
-                errorPlace = flat.sheetPosition(a.errorOffset);
-        }
-    }
-    const struct
-    {
-        const char *key;
-        const QStringList &list;
-    } lists[] = {{"elementSelectors", a.elementSelectors},
-                 {"classSelectors", a.classSelectors},
-                 {"idSelectors", a.idSelectors},
-                 {"repeatedSelectors", a.repeatedSelectors},
-                 {"atRules", a.atRules}};
-    char separator = '{';
-    for (const auto &[key, list] : lists) {
-        if (syntax == AnalysisSyntax::Classic && &list == &a.atRules)
-            continue;
-        out.text += separator;
+    QString text;
+    toStandardError = !readText(path, text, out);
+    if (toStandardError)
+        return out;
+    const auto begin = [&out](const char *key) {
+        out.text += out.text.isEmpty() ? '{' : ',';
         out.text += '"';
         out.text += key;
         out.text += "\":";
-        out.text += json(list);
-        separator = ',';
+    };
+    int commentCount = 0;
+    std::optional<std::pair<qsizetype, qsizetype>> errorPlace;
+    if (syntax == AnalysisSyntax::Css) {
+        SheetAnalysis a;
+        CssSyntaxParser().parseSheet(text, a);
+        if (a.parseError)
+            errorPlace = textPosition(text, a.errorOffset);
+        text = QString();
+        for (const auto &[key, list] : {std::pair{"elementSelectors", &a.elementSelectors},
+                                        {"classSelectors", &a.classSelectors},
+                                        {"idSelectors", &a.idSelectors},
+                                        {"repeatedSelectors", &a.repeatedSelectors},
+                                        {"atRules", &a.atRules}}) {
+            begin(key);
+            appendJsonArray(out.text, *list);
+        }
+        commentCount = a.commentCount;
+    } else {
+        // The lists are written from views into the flat text, which is freed after.
+        const FlatText flat = joinAndStripFileText(std::move(text));
+        qsizetype errorOffset;
+        QList<Occurrence> occurrences = walkRules(flat.text, errorOffset);
+        const auto lists = selectorListsOnce(occurrences);
+        for (const auto &[key, kind] : {std::pair{"elementSelectors", SelectorKind::Element},
+                                        {"classSelectors", SelectorKind::Class},
+                                        {"idSelectors", SelectorKind::Id}}) {
+            begin(key);
+            appendJsonArray(out.text, lists[size_t(kind)]);
+        }
+        std::vector<QStringView> repeated;
+        for (const Occurrence &o : std::as_const(occurrences)) {
+            if (o.repeat)
+                repeated.push_back(o.selector);
+        }
+        begin("repeatedSelectors");
+        appendJsonArray(out.text, repeated);
+        if (errorOffset >= 0)
+            errorPlace = flat.sheetPosition(errorOffset);
+        commentCount = flat.commentCount;
     }
-    out.text += ",\"commentCount\":" + QByteArray::number(a.commentCount);
+    out.text += ",\"commentCount\":" + QByteArray::number(commentCount);
     out.text += ",\"parseError\":";
-    out.text += a.parseError ? "true" : "false";
-    if (a.parseError) {
-        out.text += ",\"errorLine\":" + QByteArray::number(errorPlace.first + 1);
-        out.text += ",\"errorColumn\":" + QByteArray::number(errorPlace.second + 1);
+    out.text += errorPlace ? "true" : "false";
+    if (errorPlace) {
+        out.text += ",\"errorLine\":" + QByteArray::number(errorPlace->first + 1);
+        out.text += ",\"errorColumn\":" + QByteArray::number(errorPlace->second + 1);
     }
     out.text += "}\n";
-    out.exitCode = a.parseError ? 1 : 0;
+    out.exitCode = errorPlace ? 1 : 0;
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "preview/PreviewPage.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -97,6 +98,45 @@ private slots:
         QCOMPARE(run.out, json);
         QVERIFY(QJsonDocument::fromJson(run.out).isObject());
         QCOMPARE(stylografOn(QStringLiteral("--analyse"), bytes, {QStringLiteral("--syntax=classic")}).out, json);
+    }
+
+    // Selectors are written as QJsonDocument writes strings, byte for byte, in both
+    // readings.
+    void selectorsAreWrittenAsJsonStrings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("selector");
+        const auto utf8 = [](const QString &selector) { return (selector + QStringLiteral("{}\n")).toUtf8(); };
+        const QString quoted = QStringLiteral("a[title=\"x\\\\y\"]");
+        QTest::newRow("quotes and backslashes") << utf8(quoted) << quoted;
+        const QString controls = QStringLiteral("a\x01"
+                                                "b\x08"
+                                                "c\x0c\x1f\x7f");
+        QTest::newRow("control characters") << utf8(controls) << controls;
+        const QString tab = QStringLiteral("a\tb");
+        QTest::newRow("a tab inside") << utf8(tab) << tab;
+        const QString wide = QStringLiteral("gr\u00fcn\u2028\U0001F600");
+        QTest::newRow("beyond ASCII, a pair of surrogates") << utf8(wide) << wide;
+        QByteArray utf16("\xff\xfe");
+        const char16_t lone[] = {u'a', 0xd800, u'{', u'}'};
+        utf16.append(reinterpret_cast<const char *>(lone), sizeof lone);
+        QTest::newRow("half a pair of surrogates") << utf16 << QString::fromUtf16(lone, 2);
+    }
+    void selectorsAreWrittenAsJsonStrings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, selector);
+        const auto written = [](const QString &text) {
+            return "\"elementSelectors\":" + QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+        };
+        const Run classic = stylografOn(QStringLiteral("--analyse"), bytes, {QStringLiteral("--syntax=classic")});
+        QVERIFY2(classic.out.contains(written(selector)), classic.out.constData());
+        // The CSS syntax reading writes the selector as a browser reads it.
+        const Run css = stylografOn(QStringLiteral("--analyse"), bytes, {QStringLiteral("--syntax=css")});
+        const QJsonArray read
+            = QJsonDocument::fromJson(css.out).object().value(QLatin1String("elementSelectors")).toArray();
+        QCOMPARE(read.size(), 1);
+        QVERIFY2(css.out.contains(written(read.first().toString())), css.out.constData());
     }
 
     void analyseByCssSyntax_data()
