@@ -12,7 +12,8 @@
 //   property tips and unknown names on and off in turn, and the ratio of the two;
 // - classicAndCssReading: keyAndRepaint with the analysis reading the sheet by the
 //   classic walk and by CSS syntax in turn, and the ratio of the two;
-// - keyToPreview: the key until the preview has shown the new page;
+// - keyToPreview: the key until the preview has shown the new page, and the CPU of the
+//   whole program for the key (with the browser engine's) against key and repaint;
 // - open: opening the file until the window with its trees is painted, and until the
 //   preview has shown the sheet; openFlat the same with the flat tree shown.
 
@@ -29,9 +30,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include <functional>
+
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -56,8 +63,10 @@ QList<Sheet> sheets()
     return list;
 }
 
-// Inside a declaration about the middle of the sheet: the middle line, or the middle
-// of the one long line of a minified sheet. Line and column count from 1.
+// Right after the colon of the first declaration from the middle of the sheet on (the
+// middle line, or the middle of the one long line of a minified sheet): a property
+// name at the start of a line or after "{" or ";", and no "{" before the value ends.
+// Line and column count from 1.
 QPoint caretSpot(const QStringList &lines)
 {
     qsizetype line = lines.size() / 2;
@@ -66,11 +75,14 @@ QPoint caretSpot(const QStringList &lines)
             if (lines[i].size() > lines[line].size())
                 line = i;
     }
-    const QString &text = lines[line];
-    qsizetype colon = text.indexOf(QLatin1Char(':'), text.size() / 2);
-    if (colon < 0)
-        colon = qMax<qsizetype>(text.indexOf(QLatin1Char(':')), 0);
-    return QPoint(int(colon + 2), int(line + 1));
+    static const QRegularExpression declaration(
+        QStringLiteral("(?:^|[{;])\\s*-{0,2}[A-Za-z][-A-Za-z0-9]*\\s*:(?![^;}]*\\{)"));
+    for (qsizetype i = line; i < lines.size(); ++i) {
+        const QRegularExpressionMatch found = declaration.match(lines[i], i == line ? lines[i].size() / 2 : 0);
+        if (found.hasMatch())
+            return QPoint(int(found.capturedEnd() + 1), int(i + 1));
+    }
+    return QPoint(1, int(line + 1));
 }
 
 QKeyEvent keyFor(bool type)
@@ -96,17 +108,11 @@ WebEnginePreview *previewOf(MainWindow &window)
     return window.findChild<WebEnginePreview *>();
 }
 
-// Waits for the preview's next page; false after `ms` without one.
+// Waits for the preview's next page, idle between events; false after `ms` without one.
 bool waitForPage(WebEnginePreview *preview, int ms)
 {
-    bool shown = false;
-    const QMetaObject::Connection c = QObject::connect(preview, &WebEnginePreview::pageShown, [&] { shown = true; });
-    QElapsedTimer waited;
-    waited.start();
-    while (!shown && waited.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QObject::disconnect(c);
-    return shown;
+    QSignalSpy shown(preview, &WebEnginePreview::pageShown);
+    return shown.wait(ms);
 }
 
 struct OpenSheet
@@ -266,27 +272,108 @@ void keyAndNextFrame(benchmark::State &state, const Sheet &sheet)
     keyAndPaint(state, sheet, Frame::PendingUpdates);
 }
 
+// Seconds of CPU used by this process and every process below it (the browser
+// engine's), by /proc.
+double treeCpuSeconds()
+{
+    QHash<int, int> parents;
+    QHash<int, double> cpu;
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!number || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // After the name: state, parent, …, user and system time, and those of reaped children.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 15)
+            continue;
+        parents[pid] = fields[1].toInt();
+        cpu[pid] = double(fields[11].toLongLong() + fields[12].toLongLong() + fields[13].toLongLong()
+                          + fields[14].toLongLong())
+            / tick;
+    }
+    const int self = int(getpid());
+    double total = 0;
+    for (auto it = cpu.cbegin(); it != cpu.cend(); ++it) {
+        int p = it.key();
+        while (p > 1 && p != self)
+            p = parents.value(p, 0);
+        if (p == self)
+            total += it.value();
+    }
+    return total;
+}
+
+// Lets the program work, idle between events, until it and the browser engine use
+// under 5 % of a core over a quarter of a second.
+void waitQuiet()
+{
+    QElapsedTimer waited;
+    waited.start();
+    double last = treeCpuSeconds();
+    while (waited.elapsed() < 20000) {
+        QEventLoop loop;
+        QTimer::singleShot(250, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double now = treeCpuSeconds();
+        if (now - last < 0.0125)
+            return;
+        last = now;
+    }
+}
+
+// The key until the preview has shown the new page (the iteration's time); and the
+// CPU of the whole program for the key: this process and the browser engine's, from
+// the key until all are quiet (`cpu_ms`), against the key with the window's repaint
+// in the same run (`cpu_vs_key_and_repaint`). The page's animations are paused, so
+// that only the key's work counts. A sheet the classic walk finds an error in keeps
+// the preview's page; it is read by CSS syntax instead, and the label says so.
 void keyToPreview(benchmark::State &state, const Sheet &sheet)
 {
     OpenSheet open(sheet);
+    MainWindow &window = *open.fixture.window;
     SheetEditor *editor = open.fixture.editor();
-    WebEnginePreview *preview = previewOf(*open.fixture.window);
-    if (!open.previewed) {
+    WebEnginePreview *preview = previewOf(window);
+    std::string label = sheet.name;
+    if (window.analysis().analysis().parseError) {
+        open.fixture.action("actionAnalyseByCssSyntax")->trigger();
+        waitForPage(preview, 20000);
+        label += " (by CSS syntax)";
+    }
+    if (window.analysis().analysis().parseError) {
         state.SkipWithError("no preview: the analysis stops with an error");
         return;
     }
+    preview->setAnimationsPlaying(false);
+    waitQuiet();
+    double keySeconds = 0;
+    double cpuSeconds = 0;
     bool type = true;
     for (auto _ : state) {
-        bool shown = false;
-        const double elapsed = timedKey(editor, type, [&] { shown = waitForPage(preview, 60000); });
+        const double cpuBefore = treeCpuSeconds();
+        QKeyEvent key = keyFor(type);
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::sendEvent(editor, &key);
+        window.repaint();
+        keySeconds += double(timer.nsecsElapsed()) / 1e9;
+        const bool shown = waitForPage(preview, 60000);
+        const double elapsed = double(timer.nsecsElapsed()) / 1e9;
         type = !type;
         if (!shown) {
             state.SkipWithError("no page within a minute");
             break;
         }
         state.SetIterationTime(elapsed);
+        waitQuiet();
+        cpuSeconds += treeCpuSeconds() - cpuBefore;
     }
-    state.SetLabel(sheet.name);
+    state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_vs_key_and_repaint"] = keySeconds > 0 ? cpuSeconds / keySeconds : 0;
+    state.SetLabel(label);
 }
 
 void openSheetWith(benchmark::State &state, const Sheet &sheet, bool flatTree)

@@ -275,6 +275,7 @@ void WebEnginePreview::showSheet(const PreviewPage::Parts &parts, const QString 
     const QString html = PreviewPage::pageOf(parts);
     if (!m_sheetShown || m_loading != 0 || folder != m_folder) {
         loadPage(html, folder, true);
+        m_samplesSent = parts.body;
         return;
     }
     if (html == m_handler->page)
@@ -298,11 +299,17 @@ void WebEnginePreview::sendUpdate()
     // In the application's world, which the page's own scripts (none run) cannot reach.
     // The text goes in as data: the sheet stays the style element's text, and the
     // samples' markup is the page's own, its selectors already escaped.
+    // Most keys change declarations only: the samples stay, and the engine restyles
+    // them instead of building thousands of elements anew.
+    const bool newSamples = parts.body != m_samplesSent;
+    if (newSamples)
+        m_samplesSent = parts.body;
     const QString data
-        = QString::fromUtf8(QJsonDocument(QJsonArray{parts.style, parts.body}).toJson(QJsonDocument::Compact));
-    // New samples start their animations anew: paused ones are paused again.
+        = QString::fromUtf8(QJsonDocument(QJsonArray{parts.style, newSamples ? QJsonValue(parts.body) : QJsonValue()})
+                                .toJson(QJsonDocument::Compact));
+    // New samples and new rules start their animations anew: paused ones are paused again.
     m_page->runJavaScript(QStringLiteral("(function (parts) { document.querySelector('style').textContent = parts[0]; "
-                                         "document.body.innerHTML = parts[1]; })(%1);%2")
+                                         "if (parts[1] !== null) document.body.innerHTML = parts[1]; })(%1);%2")
                               .arg(data, animationsPaused() ? kPauseAnimations : QString()),
                           QWebEngineScript::ApplicationWorld,
                           [self = QPointer<WebEnginePreview>(this), update, generation](const QVariant &) {
@@ -329,6 +336,7 @@ void WebEnginePreview::loadPage(const QString &html, const QString &folder, bool
         return;
     m_latestIsSheet = sheet;
     m_sheetShown = false;
+    m_samplesSent.clear();
     m_waitingUpdate.reset();
     m_updating = false;
     ++m_updateGeneration;

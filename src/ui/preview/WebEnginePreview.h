@@ -77,6 +77,7 @@ private:
     bool m_sheetShown = false; // a sheet's page has loaded and is shown
     bool m_updating = false; // an update of the shown sheet is with the engine
     std::optional<PreviewPage::Parts> m_waitingUpdate; // the newest update, while another is with the engine
+    QString m_samplesSent; // the samples of the sheet's page shown or on its way
     quint64 m_updateGeneration = 0; // counts updates sent; a load makes those in flight stale
     QStackedLayout *m_stack;
     QLabel *m_snapshot;

@@ -305,6 +305,40 @@ private slots:
                  QStringLiteral("rgb(5, 0, 0)"));
     }
 
+    // A key in a declaration restyles the samples the page has; a new selector brings
+    // new samples, also after the first update and after a load.
+    void declarationsKeepTheSamples()
+    {
+        const auto sheet = [](const QString &rules) { return PreviewPage::buildParts(rules); };
+        QVERIFY(showSheet(*preview, QStringLiteral(" p { color: rgb(1, 0, 0) }")));
+        const QString mark = QStringLiteral("document.querySelector('p').marked = true");
+        const QString marked = QStringLiteral("document.querySelector('p').marked === true");
+        const QString colour = QStringLiteral("getComputedStyle(document.querySelector('p')).color");
+        const QString text = QStringLiteral("document.body.innerText.trim().replace(/\\s+/g, ' ')");
+        evaluate(*preview, mark);
+        for (int i = 2; i <= 3; ++i) {
+            QSignalSpy shown(preview.get(), &WebEnginePreview::pageShown);
+            preview->showSheet(sheet(QStringLiteral(" p { color: rgb(%1, 0, 0) }").arg(i)), {});
+            QVERIFY(shown.wait(20000));
+            QCOMPARE(evaluate(*preview, colour).toString(), QStringLiteral("rgb(%1, 0, 0)").arg(i));
+            QVERIFY(evaluate(*preview, marked).toBool());
+        }
+        QVERIFY(showSheet(*preview, QStringLiteral(" p { color: rgb(4, 0, 0) } .k {}")));
+        QCOMPARE(evaluate(*preview, text).toString(), QStringLiteral("Element: p Klasse: .k"));
+        QVERIFY(!evaluate(*preview, marked).toBool());
+        // Back to the samples of before: they come again, though the engine had them last
+        // but one.
+        QVERIFY(showSheet(*preview, QStringLiteral(" p { color: rgb(5, 0, 0) }")));
+        QCOMPARE(evaluate(*preview, text).toString(), QStringLiteral("Element: p"));
+        QCOMPARE(evaluate(*preview, colour).toString(), QStringLiteral("rgb(5, 0, 0)"));
+        // A new load has its own samples.
+        QTemporaryDir dir;
+        QVERIFY(showSheet(*preview, QStringLiteral(" p { color: rgb(6, 0, 0) } .n {}"), dir.path()));
+        QVERIFY(showSheet(*preview, QStringLiteral(" p { color: rgb(7, 0, 0) } .n {}"), dir.path()));
+        QCOMPARE(evaluate(*preview, text).toString(), QStringLiteral("Element: p Klasse: .n"));
+        QCOMPARE(evaluate(*preview, colour).toString(), QStringLiteral("rgb(7, 0, 0)"));
+    }
+
     // A key that leaves the page as it was (in a comment, say) costs the engine nothing.
     void theSamePageIsNotLoadedAgain()
     {
