@@ -325,12 +325,14 @@ void waitQuiet()
     }
 }
 
-// The key until the preview has shown the new page (the iteration's time); and the
-// CPU of the whole program for the key: this process and the browser engine's, from
-// the key until all are quiet (`cpu_ms`), against the key with the window's repaint
-// in the same run (`cpu_vs_key_and_repaint`). The page's animations are paused, so
-// that only the key's work counts. A sheet the classic walk finds an error in keeps
-// the preview's page; it is read by CSS syntax instead, and the label says so.
+// A key by itself until the preview has shown the new page (the iteration's time);
+// and the CPU of the whole program for the key: this process and the browser
+// engine's, from the key until all are quiet (`cpu_ms`), against the key with the
+// window's repaint in the same run (`cpu_vs_key_and_repaint`); then the same per key
+// of ten typed 150 ms apart (`typing_cpu_ms`, `typing_cpu_vs_key_and_repaint`). The
+// page's animations are paused, so that only the key's work counts. A sheet the
+// classic walk finds an error in keeps the preview's page; it is read by CSS syntax
+// instead, and the label says so.
 void keyToPreview(benchmark::State &state, const Sheet &sheet)
 {
     OpenSheet open(sheet);
@@ -353,6 +355,10 @@ void keyToPreview(benchmark::State &state, const Sheet &sheet)
     double cpuSeconds = 0;
     bool type = true;
     for (auto _ : state) {
+        // Half a second after the last: a key by itself, not one of a run of typing.
+        QEventLoop pause;
+        QTimer::singleShot(500, &pause, &QEventLoop::quit);
+        pause.exec();
         const double cpuBefore = treeCpuSeconds();
         QKeyEvent key = keyFor(type);
         QElapsedTimer timer;
@@ -371,8 +377,25 @@ void keyToPreview(benchmark::State &state, const Sheet &sheet)
         waitQuiet();
         cpuSeconds += treeCpuSeconds() - cpuBefore;
     }
-    state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1000, benchmark::Counter::kAvgIterations);
+    const double iterations = double(state.iterations());
+    state.counters["cpu_ms"] = cpuSeconds * 1000 / iterations;
     state.counters["cpu_vs_key_and_repaint"] = keySeconds > 0 ? cpuSeconds / keySeconds : 0;
+    // Brisk typing: keys 150 ms apart, each with the window's next frame.
+    constexpr int kTyped = 10;
+    const double typingBefore = treeCpuSeconds();
+    for (int i = 0; i < kTyped; ++i) {
+        QKeyEvent key = keyFor(type);
+        type = !type;
+        QCoreApplication::sendEvent(editor, &key);
+        window.repaint();
+        QEventLoop loop;
+        QTimer::singleShot(150, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    waitQuiet();
+    const double typingSeconds = (treeCpuSeconds() - typingBefore) / kTyped;
+    state.counters["typing_cpu_ms"] = typingSeconds * 1000;
+    state.counters["typing_cpu_vs_key_and_repaint"] = keySeconds > 0 ? typingSeconds / (keySeconds / iterations) : 0;
     state.SetLabel(label);
 }
 

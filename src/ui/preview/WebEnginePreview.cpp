@@ -16,6 +16,7 @@
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QUrlQuery>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -37,6 +38,12 @@
 namespace {
 
 const QByteArray kScheme = QByteArray(PreviewPage::kPreviewScheme);
+
+// A frame at 60 Hz; an update that costs more makes typing wait for a pause.
+constexpr qint64 kFrameMs = 16;
+// The pause: longer than the gap between two keys of a brisk typist (150 ms), short
+// enough to feel like the page following the text.
+constexpr int kTypingPauseMs = 400;
 
 // Registered before the application object exists, as the engine requires.
 const bool kSchemeRegistered = [] {
@@ -234,6 +241,13 @@ WebEnginePreview::WebEnginePreview(QWidget *parent) : PreviewDisplay(parent)
     m_view->setAcceptDrops(false);
     load(QUrl(QStringLiteral("about:blank")));
     // While the page rests, a picture of it stands in its place.
+    m_typingPause = new QTimer(this);
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(kTypingPauseMs);
+    connect(m_typingPause, &QTimer::timeout, this, [this] {
+        if (!m_updating && m_waitingUpdate)
+            sendUpdate();
+    });
     m_snapshot = new QLabel(this);
     m_snapshot->setObjectName(QStringLiteral("previewSnapshot"));
     m_snapshot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -285,7 +299,12 @@ void WebEnginePreview::showSheet(const PreviewPage::Parts &parts, const QString 
     // One update at a time: keys faster than the engine replace the waiting one, so
     // that the engine never works through updates a newer one has replaced.
     m_waitingUpdate = parts;
-    if (!m_updating)
+    // An update that costs more than a frame would keep the engine busy for as long as
+    // the user types: after the first key of a run, the newest waits for a pause.
+    const bool typing = m_typingPause->isActive();
+    if (m_updateCost > kFrameMs)
+        m_typingPause->start();
+    if (!m_updating && !typing)
         sendUpdate();
 }
 
@@ -294,6 +313,8 @@ void WebEnginePreview::sendUpdate()
     const PreviewPage::Parts parts = std::move(*m_waitingUpdate);
     m_waitingUpdate.reset();
     m_updating = true;
+    QElapsedTimer cost;
+    cost.start();
     const quint64 update = m_written;
     const quint64 generation = ++m_updateGeneration;
     // In the application's world, which the page's own scripts (none run) cannot reach.
@@ -308,16 +329,20 @@ void WebEnginePreview::sendUpdate()
         = QString::fromUtf8(QJsonDocument(QJsonArray{parts.style, newSamples ? QJsonValue(parts.body) : QJsonValue()})
                                 .toJson(QJsonDocument::Compact));
     // New samples and new rules start their animations anew: paused ones are paused again.
+    // The page is laid out before the answer, so that the answer's time is the update's
+    // cost; the engine would lay it out for the next frame anyway.
     m_page->runJavaScript(QStringLiteral("(function (parts) { document.querySelector('style').textContent = parts[0]; "
-                                         "if (parts[1] !== null) document.body.innerHTML = parts[1]; })(%1);%2")
+                                         "if (parts[1] !== null) document.body.innerHTML = parts[1]; "
+                                         "document.body.offsetHeight; })(%1);%2")
                               .arg(data, animationsPaused() ? kPauseAnimations : QString()),
                           QWebEngineScript::ApplicationWorld,
-                          [self = QPointer<WebEnginePreview>(this), update, generation](const QVariant &) {
+                          [self = QPointer<WebEnginePreview>(this), update, generation, cost](const QVariant &) {
                               // A page loaded since has replaced the update.
                               if (!self || generation != self->m_updateGeneration)
                                   return;
                               self->m_updating = false;
-                              if (self->m_waitingUpdate)
+                              self->m_updateCost = cost.elapsed();
+                              if (self->m_waitingUpdate && !self->m_typingPause->isActive())
                                   self->sendUpdate();
                               else if (update == self->m_written)
                                   emit self->pageShown();
@@ -337,6 +362,7 @@ void WebEnginePreview::loadPage(const QString &html, const QString &folder, bool
     m_latestIsSheet = sheet;
     m_sheetShown = false;
     m_samplesSent.clear();
+    m_typingPause->stop();
     m_waitingUpdate.reset();
     m_updating = false;
     ++m_updateGeneration;

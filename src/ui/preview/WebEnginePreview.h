@@ -2,6 +2,7 @@
 
 #include "PreviewDisplay.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QUrl>
 
@@ -10,6 +11,7 @@
 
 class QAction;
 class QLabel;
+class QTimer;
 class QStackedLayout;
 class QWebEnginePage;
 class QWebEngineView;
@@ -33,7 +35,9 @@ public:
     void showPage(const QString &html, const QString &folder) override;
     // While a sheet's page is shown and no other is loading, a sheet in the same folder
     // replaces the style element's text and the samples where they are shown: no new
-    // page is loaded, which costs the engine several times more.
+    // page is loaded, which costs the engine several times more. Where an update costs
+    // the engine more than a frame, the first key of a run of typing is shown at once
+    // and the rest when typing pauses.
     void showSheet(const PreviewPage::Parts &parts, const QString &folder) override;
 
     QWebEngineView *view() const { return m_view; }
@@ -78,6 +82,8 @@ private:
     bool m_updating = false; // an update of the shown sheet is with the engine
     std::optional<PreviewPage::Parts> m_waitingUpdate; // the newest update, while another is with the engine
     QString m_samplesSent; // the samples of the sheet's page shown or on its way
+    qint64 m_updateCost = 0; // milliseconds the last update took the engine, until laid out
+    QTimer *m_typingPause; // runs from a key after a costly update until typing pauses
     quint64 m_updateGeneration = 0; // counts updates sent; a load makes those in flight stale
     QStackedLayout *m_stack;
     QLabel *m_snapshot;

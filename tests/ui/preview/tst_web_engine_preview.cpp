@@ -339,6 +339,32 @@ private slots:
         QCOMPARE(evaluate(*preview, colour).toString(), QStringLiteral("rgb(7, 0, 0)"));
     }
 
+    // On a page whose update costs the engine more than a frame, two seconds of brisk
+    // typing update it twice: at the first key and when typing pauses, with the last.
+    void costlyUpdatesWaitForAPauseInTyping()
+    {
+        QString rules;
+        for (int i = 0; i < 20000; ++i)
+            rules += QStringLiteral(" .c%1 { margin: %2px }").arg(i).arg(i % 7);
+        const auto sheet = [&](int key) { return rules + QStringLiteral(" p { color: rgb(%1, 0, 0) }").arg(key); };
+        QVERIFY(showSheet(*preview, sheet(0)));
+        QVERIFY(showSheet(*preview, sheet(1))); // an update: its cost is learnt
+        evaluate(*preview,
+                 QStringLiteral("window.updates = 0; new MutationObserver(() => ++window.updates)"
+                                ".observe(document.querySelector('style'), {childList: true})"));
+        QSignalSpy shown(preview.get(), &WebEnginePreview::pageShown);
+        for (int key = 2; key <= 41; ++key) {
+            preview->showSheet(PreviewPage::buildParts(sheet(key)), {});
+            QTest::qWait(50);
+        }
+        QVERIFY(shown.wait(20000));
+        QCOMPARE(evaluate(*preview, QStringLiteral("window.updates")).toInt(), 2);
+        QCOMPARE(evaluate(*preview, QStringLiteral("getComputedStyle(document.querySelector('p')).color")).toString(),
+                 QStringLiteral("rgb(41, 0, 0)"));
+        QTest::qWait(500);
+        QCOMPARE(shown.count(), 1);
+    }
+
     // A key that leaves the page as it was (in a comment, say) costs the engine nothing.
     void theSamePageIsNotLoadedAgain()
     {
