@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -240,7 +241,6 @@ WebEnginePreview::WebEnginePreview(QWidget *parent) : PreviewDisplay(parent)
     // Files dropped onto the preview go to the window, which opens them.
     m_view->setAcceptDrops(false);
     load(QUrl(QStringLiteral("about:blank")));
-    // While the page rests, a picture of it stands in its place.
     m_typingPause = new QTimer(this);
     m_typingPause->setSingleShot(true);
     m_typingPause->setInterval(kTypingPauseMs);
@@ -248,6 +248,7 @@ WebEnginePreview::WebEnginePreview(QWidget *parent) : PreviewDisplay(parent)
         if (!m_updating && m_waitingUpdate)
             sendUpdate();
     });
+    // While the page rests, a picture of it stands in its place.
     m_snapshot = new QLabel(this);
     m_snapshot->setObjectName(QStringLiteral("previewSnapshot"));
     m_snapshot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -317,14 +318,14 @@ void WebEnginePreview::sendUpdate()
     cost.start();
     const quint64 update = m_written;
     const quint64 generation = ++m_updateGeneration;
-    // In the application's world, which the page's own scripts (none run) cannot reach.
-    // The text goes in as data: the sheet stays the style element's text, and the
-    // samples' markup is the page's own, its selectors already escaped.
     // Most keys change declarations only: the samples stay, and the engine restyles
     // them instead of building thousands of elements anew.
     const bool newSamples = parts.body != m_samplesSent;
     if (newSamples)
         m_samplesSent = parts.body;
+    // In the application's world, which the page's own scripts (none run) cannot reach.
+    // The text goes in as data: the sheet stays the style element's text, and the
+    // samples' markup is the page's own, its selectors already escaped.
     const QString data
         = QString::fromUtf8(QJsonDocument(QJsonArray{parts.style, newSamples ? QJsonValue(parts.body) : QJsonValue()})
                                 .toJson(QJsonDocument::Compact));

@@ -2,7 +2,6 @@
 
 #include "PreviewDisplay.h"
 
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QUrl>
 
