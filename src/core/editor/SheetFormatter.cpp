@@ -153,8 +153,11 @@ private:
         const bool commentMark = (before == u'/' && after == u'*') || (before == u'*' && after == u'/');
         if (commentMark && (start == end) != text.isEmpty())
             return;
-        if (m_s.sliced(start, end - start) != text)
-            m_edits.append({start, end, text});
+        // After a backslash and a lone CR (an atom) a new line end is written as CR LF:
+        // an LF would join the CR into one line end, and the next run would add another.
+        const QString written = before == u'\r' && text.startsWith(u'\n') ? u'\r' + text : text;
+        if (m_s.sliced(start, end - start) != written)
+            m_edits.append({start, end, written});
     }
 
     // The atom (comment, string, address, escaped name) that starts at `i`, if one does.

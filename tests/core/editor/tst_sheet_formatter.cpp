@@ -70,6 +70,9 @@ private slots:
                                                        << "a {\n  b: c\n}\nd {\n  e: f\n}\n";
         QTest::newRow("untidy white space") << "  a  {  b :  c ;\n\n\n  d:e  }  "
                                             << "a {\n  b: c;\n\n  d: e\n}";
+        // The CR stays with its backslash; an LF after it would make one line end of two.
+        QTest::newRow("a backslash before a lone CR") << "\\\r}"
+                                                      << "\\\r\r\n}";
         QTest::newRow("selectors as written") << "a  >  b,\nc{x:y}"
                                               << "a  >  b,\nc {\n  x: y\n}";
         QTest::newRow("nested blocks") << "@media screen{a{b:c}d{e:f}}"
