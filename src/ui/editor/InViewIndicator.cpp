@@ -2,6 +2,8 @@
 
 #include "SheetEditor.h"
 
+#include <Qsci/qscilexercustom.h>
+
 #include <QEvent>
 
 #include <algorithm>
@@ -75,10 +77,12 @@ void InViewIndicator::refresh()
     if (m_shown == view)
         return;
     // Colour the lines in view first, as the paint would: a long line is then laid out
-    // once for both the marks and the paint.
+    // once for both the marks and the paint. The lexer is asked itself, as the control
+    // asks it: the control's message for this repaints the whole view after every key.
     const long viewEnd = send(Base::SCI_GETLINEENDPOSITION, lastLine);
-    if (m_editor.lexer() && send(Base::SCI_GETENDSTYLED) < viewEnd)
-        send(Base::SCI_COLOURISE, send(Base::SCI_GETENDSTYLED), viewEnd);
+    const long styled = send(Base::SCI_GETENDSTYLED);
+    if (auto *lexer = qobject_cast<QsciLexerCustom *>(m_editor.lexer()); lexer && styled < viewEnd)
+        lexer->styleText(int(send(Base::SCI_POSITIONFROMLINE, send(Base::SCI_LINEFROMPOSITION, styled))), int(viewEnd));
     m_shown = view;
     for (const Segment &segment : segmentsInView(firstLine, lastLine))
         mark(segment);

@@ -55,6 +55,15 @@ void MainStatusBar::showSearchNote(const QString &note)
     m_searchNote->setText(note);
 }
 
+void MainStatusBar::resizeEvent(QResizeEvent *event)
+{
+    QStatusBar::resizeEvent(event);
+    // The bar's height is fixed, so its fields' is too; a label of fixed size takes new
+    // text without laying out the bar and the window around it again, at every key.
+    for (QLabel *label : {m_caretField, m_modifiedField, m_fileNameField, m_searchNote})
+        label->setFixedHeight(label->height());
+}
+
 QString MainStatusBar::shownFileName() const
 {
     return m_fileNameField->text();

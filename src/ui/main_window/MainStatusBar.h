@@ -21,6 +21,9 @@ public:
     // The name as shown, the head of every printed page.
     QString shownFileName() const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QLabel *m_caretField;
     QLabel *m_modifiedField;

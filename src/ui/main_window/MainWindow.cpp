@@ -50,11 +50,6 @@
 
 namespace {
 
-void setUiTextId(QObject *object, int id)
-{
-    setUiTextId(object, id);
-}
-
 QStringList droppedFiles(const QMimeData *mime)
 {
     QStringList paths;

@@ -4,6 +4,7 @@
 #include "editor/SheetEditor.h"
 #include "editor/highlighter/CssLexer.h"
 
+#include <QPaintEvent>
 #include <QTest>
 
 namespace {
@@ -19,6 +20,22 @@ QStringList bars(SheetEditor &editor)
     }
     return out;
 }
+
+// The union of what a widget paints while it lives.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget *widget) { widget->installEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -197,6 +214,24 @@ private slots:
         shown = bars(*editor);
         QVERIFY(!shown.contains(QStringLiteral("lime=00FF00")));
         QVERIFY(shown.contains(QStringLiteral("blue=0000FF")));
+    }
+
+    // The bars are set just before the paint without making the control repaint the
+    // whole view: a key repaints its own line, in this frame and the next ones.
+    void aKeyRepaintsOnlyItsLine()
+    {
+        editor->setLines(QStringList(40, QStringLiteral("p { color: red }")));
+        editor->setCaretPosition(5, 13);
+        editor->viewport()->repaint();
+        QTest::qWait(50);
+        const PaintedRegion painted(editor->viewport());
+        QTest::keyClick(editor.get(), Qt::Key_X);
+        QTRY_VERIFY(!painted.region.isEmpty());
+        QTest::qWait(100);
+        const int lineHeight = int(editor->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 4));
+        QVERIFY2(painted.region.boundingRect().height() <= 2 * lineHeight,
+                 qPrintable(QStringLiteral("%1 pixels high").arg(painted.region.boundingRect().height())));
+        QCOMPARE(bars(*editor).first(), QStringLiteral("red=FF0000"));
     }
 
     void switchedOffThereAreNoBars()

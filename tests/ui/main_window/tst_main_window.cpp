@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -18,6 +19,25 @@ void pressKey(QWidget *w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifi
 {
     QTest::keyClick(w, key, mods);
 }
+
+// How many events of one type an object receives while this lives.
+class EventCount : public QObject
+{
+public:
+    EventCount(QObject *watched, QEvent::Type type) : m_type(type) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
 
 } // namespace
 
@@ -42,6 +62,7 @@ private slots:
         QCOMPARE(f->find("previewSplitter")->height(), 4);
         QCOMPARE(f->find("statusBar")->height(), 19);
         auto *preview = f->find<QTabWidget>("previewTabs");
+        QCOMPARE(preview->tabBar()->height(), 24);
         QCOMPARE(preview->tabText(0), QStringLiteral("Vorschau"));
         QCOMPARE(preview->tabText(1), QStringLiteral("Parserinformationen"));
         QCOMPARE(preview->currentIndex(), 0);
@@ -381,6 +402,22 @@ private slots:
         auto *field = f->find<QLabel>("statusField0");
         QTRY_COMPARE(field->text(), QStringLiteral("176011:22"));
         QVERIFY(field->fontMetrics().horizontalAdvance(field->text()) <= field->contentsRect().width());
+    }
+
+    // The fields keep their size as the caret moves and the text changes: a key does not
+    // lay out the status bar, nor with it the window.
+    void typingLaysOutNothing()
+    {
+        f->open();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        QWidget *bar = f->find("statusBar");
+        EventCount layouts(bar, QEvent::LayoutRequest);
+        f->type(QStringLiteral("p { color: red; }"));
+        pressKey(f->editor(), Qt::Key_Return);
+        QTest::qWait(50);
+        QCOMPARE(f->field(0), QStringLiteral("2:1"));
+        QCOMPARE(f->field(1), QStringLiteral("geändert"));
+        QCOMPARE(layouts.count, 0);
     }
 
     void ctrlNStartsANewDocument()
