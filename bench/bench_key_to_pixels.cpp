@@ -3,7 +3,10 @@
 // out):
 // - keyAndRepaint: one character typed into the middle of the sheet and the whole
 //   window repainted at once; in the same run the bare editing control with the same
-//   text, key and repaint, and the ratio of the two;
+//   text, key and repaint, and the ratio of the two. The bare control goes without
+//   the accessibility interface it brings, which counts the characters up to the caret
+//   at every repaint (the editor has one of its own that does not), so that the ratio
+//   shows our own work;
 // - groupedAndFlatTree: keyAndRepaint with the grouped tree and the flat tree of rules
 //   shown in turn, and the ratio of the two;
 // - keyAndNextFrame: the same, but painting only what the key marked for repainting,
@@ -27,6 +30,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -442,6 +446,14 @@ void openSheetFlat(benchmark::State &state, const Sheet &sheet)
 
 } // namespace
 
+// A plain interface for the bare control in place of its own.
+QAccessibleInterface *plainAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QsciScintilla") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
+    return nullptr;
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -449,6 +461,8 @@ int main(int argc, char **argv)
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     Startup::chooseGraphics();
     QApplication app(argc, argv);
+    delete new QsciScintilla; // installs the control's own factory, which the latest one overrides
+    QAccessible::installFactory(plainAccessible);
     const QList<Sheet> all = sheets();
     using Measure = void (*)(benchmark::State &, const Sheet &);
     const struct

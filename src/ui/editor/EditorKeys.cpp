@@ -6,6 +6,7 @@
 #include "UndoGroup.h"
 #include "editor/IndentRules.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -44,6 +45,10 @@ void SheetEditor::keyPressEvent(QKeyEvent *e)
             }
             QsciScintilla::keyPressEvent(e);
         }
+        // The key is on the screen before the work its change sets off (the analysis
+        // reads the whole sheet), not after it.
+        if (m_changePending && m_batchDepth == 1)
+            QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
     }
     emit keyReport();
 }

@@ -2,6 +2,7 @@
 
 #include "ChangeBatch.h"
 #include "ColourSwatches.h"
+#include "EditorAccessible.h"
 #include "UnknownNames.h"
 
 #include "UndoGroup.h"
@@ -46,6 +47,7 @@ QStringList localFiles(const QMimeData *mime)
 SheetEditor::SheetEditor(QWidget *parent)
     : QsciScintilla(parent), m_colourSwatches(new ColourSwatches(*this)), m_unknownNames(new UnknownNames(*this))
 {
+    EditorAccessible::install();
     configure();
     clearControlKeys();
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -58,6 +60,7 @@ SheetEditor::SheetEditor(QWidget *parent)
         if ((updated & SC_UPDATE_SELECTION) || ((updated & SC_UPDATE_CONTENT) && position != m_reportedCaret)) {
             m_reportedCaret = position;
             emit caretMoved();
+            EditorAccessible::reportCaret(*this);
         }
     });
     connect(this, &QsciScintilla::linesChanged, this, &SheetEditor::updateGutterWidth);

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <functional>
+
 namespace {
 
 // A key and its modifiers, or text to type.
@@ -45,6 +47,28 @@ void press(QWidget *w, const Stroke &s)
     QKeyEvent up(QEvent::KeyRelease, s.key, s.modifiers, QString());
     QCoreApplication::sendEvent(w, &up);
 }
+
+// Calls back for every event of one type an object receives.
+class EventSpy : public QObject
+{
+public:
+    EventSpy(QObject *watched, QEvent::Type type, std::function<void()> seen) : m_type(type), m_seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
 
 } // namespace
 
@@ -306,6 +330,24 @@ private slots:
         QCOMPARE(editor->allLines(), QStringList{"new"});
         press(editor, key(Qt::Key_Right));
         QCOMPARE(changes.count(), 4); // moving the caret changes nothing
+    }
+
+    // A typed key is painted before the change is reported: what the report sets off
+    // (the analysis of the whole sheet) does not hold the key back from the screen.
+    void aKeyIsShownBeforeItsChangeIsReported()
+    {
+        editor->setLines({"p { color: red }"});
+        editor->setCaretPosition(1, 4);
+        QTest::qWait(50);
+        bool paintedBeforeReport = false;
+        int paints = 0;
+        EventSpy spy(editor->viewport(), QEvent::Paint, [&] { ++paints; });
+        connect(editor, &SheetEditor::changed, this, [&] { paintedBeforeReport = paints > 0; });
+        press(editor, typed("x"));
+        QVERIFY(paintedBeforeReport);
+        paints = 0;
+        press(editor, key(Qt::Key_Right)); // a move is painted at the next frame as ever
+        QCOMPARE(paints, 0);
     }
 
     // Lines added from code must never make a later undo hit the wrong characters.
