@@ -20,6 +20,11 @@ constexpr int kMaxDepth = 256;
 // A nested rule's selector lists every combination of its parents' selectors and its
 // own; beyond this many the rest are left out, or a few lines could ask for millions.
 constexpr qsizetype kMaxResolved = 1024;
+// Nor may their text grow without bound: every "&" writes the whole parent again, so a
+// few levels of "&&&&" would fill the memory. A selector stops taking parents in at
+// this length (the rest of its "&" stay as written), the list at this much text.
+constexpr qsizetype kMaxSelectorLength = 4096;
+constexpr qsizetype kMaxResolvedText = 64 * 1024;
 
 bool opensBlock(TokenKind kind)
 {
@@ -135,6 +140,8 @@ QStringList complexSelectors(QStringView list)
 QStringList resolved(const QStringList &parents, const QStringList &children)
 {
     QStringList out;
+    qsizetype text = 0;
+    const auto full = [&] { return out.size() >= kMaxResolved || text >= kMaxResolvedText; };
     for (const QString &parent : parents) {
         for (const QString &child : children) {
             std::vector<std::pair<qsizetype, qsizetype>> amps;
@@ -145,6 +152,9 @@ QStringList resolved(const QStringList &parents, const QStringList &children)
             }
             if (amps.empty()) {
                 out << parent + u' ' + child;
+                text += out.last().size();
+                if (full())
+                    return out;
                 continue;
             }
             // The "&" after the first take every parent in turn; within limits.
@@ -153,22 +163,37 @@ QStringList resolved(const QStringList &parents, const QStringList &children)
                 const QString between = child.mid(amps[i - 1].second, amps[i].first - amps[i - 1].second);
                 const bool all = partial.size() * parents.size() <= kMaxResolved;
                 QStringList next;
+                qsizetype nextText = 0;
+                const auto add = [&](QString selector) {
+                    nextText += selector.size();
+                    next << std::move(selector);
+                    return nextText < kMaxResolvedText;
+                };
                 for (const QString &p : std::as_const(partial)) {
-                    if (all) {
-                        for (const QString &q : parents)
-                            next << p + between + q;
+                    bool room = true;
+                    if (p.size() + between.size() + parent.size() > kMaxSelectorLength) {
+                        room = add(p + between + u'&');
+                    } else if (all) {
+                        for (const QString &q : parents) {
+                            if (!(room = add(p + between + q)))
+                                break;
+                        }
                     } else {
-                        next << p + between + parent;
+                        room = add(p + between + parent);
                     }
+                    if (!room)
+                        break;
                 }
                 partial = std::move(next);
             }
-            for (QString &p : partial)
+            for (QString &p : partial) {
                 out << p + child.mid(amps.back().second);
-            if (out.size() >= kMaxResolved)
-                return out;
+                text += out.last().size();
+                if (full())
+                    return out;
+            }
         }
-        if (out.size() >= kMaxResolved)
+        if (full())
             return out;
     }
     return out;
@@ -179,6 +204,9 @@ struct Context
 {
     QString selector; // the enclosing rule's, resolved; empty outside rules
     bool inRule = false;
+    // Inside any block, where a "}" ends the block even in a rule's prelude; only at the
+    // top is it a token of the prelude like any other.
+    bool inBlock = false;
     QString chain; // the enclosing at-rules, for telling repeats
 
     // The enclosing rule's selectors, one by one; worked out when a nested rule needs them.
@@ -221,9 +249,12 @@ public:
     {
         m_itemError = -1;
         m_hitEnd = false;
+        m_stoppedAtBrace = false;
         Context context;
-        if (!m_frames.isEmpty())
+        if (!m_frames.isEmpty()) {
             context.chain = m_frames.back().chain;
+            context.inBlock = true;
+        }
         const int depth = int(m_frames.size());
         switch (m_cur.kind) {
         case TokenKind::End:
@@ -269,6 +300,9 @@ public:
     int commentsBeforeItemEnd() const { return m_out.commentCount - m_commentsLookedAhead; }
     // The last item met the sheet's end: what it yielded depends on what follows.
     bool itemMetTheEnd() const { return m_hitEnd; }
+    // The last item, a rule begun in a block of rules, ended at the block's "}" without
+    // reading it: it too depends on what follows.
+    bool itemStoppedAtABrace() const { return m_stoppedAtBrace; }
     // Its fault; -1 without.
     qsizetype itemError() const { return m_itemError; }
 
@@ -403,7 +437,7 @@ private:
         advance();
         qsizetype preludeEnd = keyword.end;
         while (m_cur.kind != TokenKind::Semicolon && m_cur.kind != TokenKind::LeftBrace && m_cur.kind != TokenKind::End
-               && !(nested && m_cur.kind == TokenKind::RightBrace)) {
+               && !(context.inBlock && m_cur.kind == TokenKind::RightBrace)) {
             if (!skipValue())
                 break;
             preludeEnd = m_consumedEnd;
@@ -419,6 +453,8 @@ private:
             return;
         }
         if (m_cur.kind != TokenKind::LeftBrace) {
+            if (m_cur.kind == TokenKind::RightBrace && !context.inRule)
+                m_stoppedAtBrace = true;
             if (m_cur.kind == TokenKind::End && !isStatement(name))
                 fail(m_unclosedAt >= 0 ? m_unclosedAt : keyword.start);
             return;
@@ -432,6 +468,7 @@ private:
         Context inner;
         inner.selector = context.selector;
         inner.inRule = context.inRule;
+        inner.inBlock = true;
         inner.chain = context.chain + u'\x1e' + text;
         if (!Css::holdsRules(name)) {
             declarations(inner, open, depth + 1); // a rule nobody knows: what it holds, read as declarations
@@ -491,8 +528,10 @@ private:
                 }
                 break;
             case TokenKind::RightBrace:
-                if (nested)
+                if (context.inBlock) {
+                    m_stoppedAtBrace = m_stoppedAtBrace || !context.inRule;
                     return; // no rule; the block ends
+                }
                 break;
             default:
                 break;
@@ -505,6 +544,7 @@ private:
         advance();
         Context inner;
         inner.inRule = true;
+        inner.inBlock = true;
         inner.chain = context.chain;
         inner.selector = normalized(m_s, start, preludeEnd);
         if (context.inRule) {
@@ -615,6 +655,7 @@ private:
     qsizetype m_blockEnd = 0; // where the last block read ends
     qsizetype m_itemError = -1;
     bool m_hitEnd = false;
+    bool m_stoppedAtBrace = false;
     Frames m_frames;
 };
 
@@ -736,7 +777,8 @@ bool readItems(QStringView sheet, qsizetype from, const Frames &frames, std::vec
         }
         const int comments = reader.commentsBeforeItemEnd();
         items.push_back({start, reader.itemEnd(), found.rules.size() - rules, found.atRules.size() - atRules,
-                         comments - counted, reader.itemError(), !reader.itemMetTheEnd(), before});
+                         comments - counted, reader.itemError(),
+                         !reader.itemMetTheEnd() && !reader.itemStoppedAtABrace(), before});
         counted = comments;
         start = reader.itemEnd();
     }

@@ -94,7 +94,9 @@ private:
         qsizetype atRules = 0;
         int comments = 0;
         qsizetype error = -1;
-        bool kept = true; // false for an item that met the sheet's end, and for the text after the last
+        // False for an item that met the sheet's end or stopped at a "}" it did not read,
+        // and for the text after the last.
+        bool kept = true;
         QList<SyntaxFrame> frames; // the blocks of rules open where it starts
     };
     struct Recorded

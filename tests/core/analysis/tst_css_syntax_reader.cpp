@@ -91,6 +91,11 @@ void TestCssSyntaxReader::readsRules_data()
                                    << QStringList{};
     QTest::newRow("rules inside @media") << QStringLiteral("@media (min-width: 600px) { .a { b: c } p { d: e } }")
                                          << QStringList{"C .a", "E p"} << QStringList{"@media (min-width: 600px)"};
+    // "}" ends the block it stands in even where a rule has begun; only at the top is it
+    // part of a (spoilt) selector.
+    QTest::newRow("a rule without its block ends with the block around it")
+        << QStringLiteral("@media print { x } p { a: b } @unknown { y } q {}") << QStringList{"E p", "E q"}
+        << QStringList{"@media print", "@unknown"};
     QTest::newRow("conditional and layered blocks")
         << QStringLiteral("@supports (display:grid) { a {} } @container card (width > 1px) { b {} } @layer base "
                           "{ c {} } @scope (.x) to (.y) { d {} } @starting-style { e {} } @document url-prefix() "
@@ -179,6 +184,7 @@ void TestCssSyntaxReader::findsWhatIsUnbalanced_data()
     QTest::newRow("@media without its block") << QStringLiteral("a {} |@media print");
     QTest::newRow("a brace in a string is no error") << QStringLiteral("a { content: \"{\" }");
     QTest::newRow("the first of two") << QStringLiteral("|} a { b");
+    QTest::newRow("a brace more in @media") << QStringLiteral("@media print { x } p {} |} q {}");
 }
 
 void TestCssSyntaxReader::findsWhatIsUnbalanced()
@@ -258,6 +264,15 @@ void TestCssSyntaxReader::hostileNesting()
     const SyntaxReading reading = readSheet(combined);
     QCOMPARE(reading.rules.size(), 2);
     QVERIFY(reading.rules[1].selector.size() < 1000000);
+    // Every "&" writes the parent again: a few short levels would grow each selector
+    // fourfold per level, to gigabytes. The first levels resolve in full.
+    const QString growing
+        = QStringLiteral(".a, .b { x: y; ") + QStringLiteral("& & & & { x: y; ").repeated(12) + QString(13, u'}');
+    const SyntaxReading grown = readSheet(growing);
+    QCOMPARE(grown.rules.size(), 13);
+    QVERIFY(grown.rules[1].selector.startsWith(QLatin1String(".a .a .a .a, .a .a .a .b, ")));
+    for (const SyntaxRule &rule : grown.rules)
+        QVERIFY2(rule.selector.size() < 100000, qPrintable(QString::number(rule.selector.size())));
 }
 
 // The parser reads again only the items an edit touched; after every edit of a random
