@@ -2,11 +2,17 @@
 // the whole sheet and ends where the page ends it; the body holds one sample line per
 // rule, each a sequence of well-formed tags and text, with no comment, no markup
 // declaration, no element left open that would swallow the samples after it, and no
-// attribute but those the samples write themselves.
+// attribute but those the samples write themselves. Cut into the pieces the preview
+// sends, the sheet holds the rules it holds whole.
 
 #include "FuzzInput.h"
+#include "analysis/CssSyntaxReader.h"
+#include "analysis/SheetAnalysis.h"
 #include "analysis/StyleSheetParser.h"
 #include "preview/PreviewPage.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -144,5 +150,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString fault = checkSample(line);
         FUZZ_CHECK(fault.isEmpty(), fault + QStringLiteral(" in: ") + line);
     }
+
+    // The sheet in pieces, a style element each: read one by one as a browser reads
+    // them, they hold the rules and at-rules the whole holds, in the same places.
+    const qsizetype pieceSize = in.ConsumeIntegralInRange<qsizetype>(1, 64);
+    const auto places = [](const SyntaxReading &reading, qsizetype offset) {
+        QStringList out;
+        for (const SyntaxRule &r : reading.rules)
+            out << QStringLiteral("%1 at %2 {%3-%4}")
+                       .arg(r.selector)
+                       .arg(r.start + offset)
+                       .arg(r.blockStart + offset)
+                       .arg(r.blockEnd + offset);
+        for (const SyntaxAtRule &a : reading.atRules)
+            out << QStringLiteral("%1 at %2").arg(a.text).arg(a.start + offset);
+        return out;
+    };
+    CssSyntaxParser reader;
+    SheetAnalysis analysis;
+    const QStringList inWhole = places(reader.parseSheet(sheet, analysis), 0);
+    QStringList inPieces;
+    qsizetype offset = 0;
+    for (QStringView piece : PreviewPage::styleChunks(sheet, pieceSize)) {
+        FUZZ_CHECK(piece.data() == sheet.constData() + offset, QStringLiteral("a piece is missing at %1").arg(offset));
+        inPieces << places(reader.parseSheet(piece.toString(), analysis), offset);
+        offset += piece.size();
+    }
+    FUZZ_CHECK(offset == sheet.size(), QStringLiteral("the pieces are not the whole sheet"));
+    std::sort(inPieces.begin(), inPieces.end());
+    QStringList sortedWhole = inWhole;
+    std::sort(sortedWhole.begin(), sortedWhole.end());
+    QStringList onlyPieces;
+    QStringList onlyWhole;
+    std::set_difference(inPieces.cbegin(), inPieces.cend(), sortedWhole.cbegin(), sortedWhole.cend(),
+                        std::back_inserter(onlyPieces));
+    std::set_difference(sortedWhole.cbegin(), sortedWhole.cend(), inPieces.cbegin(), inPieces.cend(),
+                        std::back_inserter(onlyWhole));
+    FUZZ_CHECK(onlyPieces.isEmpty() && onlyWhole.isEmpty(),
+               QStringLiteral("cut into pieces of %1, the sheet reads otherwise: %2 instead of %3")
+                       .arg(pieceSize)
+                       .arg(onlyPieces.join(u'|'), onlyWhole.join(u'|'))
+                   + QStringLiteral(" in ") + QString::fromLatin1(sheet.left(60).toUtf8().toPercentEncoding()));
     return 0;
 }

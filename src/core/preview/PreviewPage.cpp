@@ -4,8 +4,10 @@
 #include "analysis/SheetAnalysis.h"
 #include "analysis/StyleSheetParser.h"
 #include "app/ProductInfo.h"
+#include "css/CssTokenizer.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace PreviewPage {
 
@@ -269,6 +271,56 @@ QString pageOf(const Parts &parts)
     page += QStringLiteral("</Body>\r\n"
                            "</Html>\r\n");
     return page;
+}
+
+QList<QStringView> styleChunks(QStringView style, qsizetype size)
+{
+    using Css::TokenKind;
+    QList<QStringView> chunks;
+    std::vector<TokenKind> open; // the closing token each open block waits for
+    qsizetype start = 0;
+    Css::Tokenizer<QStringView> tokens(style);
+    for (Css::Token t = tokens.next(); t.kind != TokenKind::End; t = tokens.next()) {
+        switch (t.kind) {
+        case TokenKind::AtKeyword: {
+            const QStringView name = style.sliced(t.start + 1, t.end - t.start - 1);
+            if (open.empty()
+                && (name.contains(u'\\') || name.compare(u"import", Qt::CaseInsensitive) == 0
+                    || name.compare(u"namespace", Qt::CaseInsensitive) == 0))
+                return {style};
+            break;
+        }
+        case TokenKind::LeftBrace:
+            open.push_back(TokenKind::RightBrace);
+            break;
+        case TokenKind::LeftBracket:
+            open.push_back(TokenKind::RightBracket);
+            break;
+        case TokenKind::LeftParen:
+        case TokenKind::Function:
+            open.push_back(TokenKind::RightParen);
+            break;
+        case TokenKind::RightBrace:
+        case TokenKind::RightBracket:
+        case TokenKind::RightParen:
+            // A closing token that closes nothing, or a block of another kind, is read
+            // differently by the engine and by the rules of CSS, and may end a rule
+            // elsewhere than where the pieces would: such a sheet stays whole.
+            if (open.empty() || open.back() != t.kind)
+                return {style};
+            open.pop_back();
+            if (open.empty() && t.kind == TokenKind::RightBrace && t.end - start >= size) {
+                chunks.append(style.sliced(start, t.end - start));
+                start = t.end;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (start < style.size() || chunks.isEmpty())
+        chunks.append(style.sliced(start));
+    return chunks;
 }
 
 QString buildPage(const QString &flatText)

@@ -50,6 +50,15 @@ Parts buildParts(QStringView sheet, const QList<SyntaxRule> &rules);
 // The whole page around its parts.
 QString pageOf(const Parts &parts);
 
+// The style element's text in pieces of about `size` code units, cut only where a
+// rule at the top level ends, so that each piece read as a style sheet of its own
+// reads as it does within the whole: a key then makes the engine read again and apply
+// its piece only. One piece when the sheet imports another or names a namespace, which
+// hold for their own sheet only or only at its start, and when a bracket closes
+// nothing or a block of another kind. The size is a measured choice:
+// on real sheets a key's piece then costs the engine about as much as the key itself.
+QList<QStringView> styleChunks(QStringView style, qsizetype size = 8 * 1024);
+
 // The whole page for the flat text of the sheet: pageOf(buildParts(flatText)).
 QString buildPage(const QString &flatText);
 

@@ -291,6 +291,8 @@ void WebEnginePreview::showSheet(const PreviewPage::Parts &parts, const QString 
     if (!m_sheetShown || m_loading != 0 || folder != m_folder) {
         loadPage(html, folder, true);
         m_samplesSent = parts.body;
+        m_styleSentText = parts.style;
+        m_styleSent = {m_styleSentText};
         return;
     }
     if (html == m_handler->page)
@@ -323,18 +325,33 @@ void WebEnginePreview::sendUpdate()
     const bool newSamples = parts.body != m_samplesSent;
     if (newSamples)
         m_samplesSent = parts.body;
+    // The sheet goes in pieces, a style element each, and only the pieces that changed
+    // are sent: the engine reads again and applies only those, where a whole long sheet
+    // cost it most of a second per key.
+    const QList<QStringView> pieces = PreviewPage::styleChunks(parts.style);
+    QJsonArray styles;
+    for (qsizetype i = 0; i < pieces.size(); ++i)
+        styles.append(i < m_styleSent.size() && pieces[i] == m_styleSent[i] ? QJsonValue()
+                                                                            : QJsonValue(pieces[i].toString()));
+    m_styleSentText = parts.style; // the views point into its buffer
+    m_styleSent = pieces;
     // In the application's world, which the page's own scripts (none run) cannot reach.
-    // The text goes in as data: the sheet stays the style element's text, and the
+    // The text goes in as data: the sheet stays the style elements' text, and the
     // samples' markup is the page's own, its selectors already escaped.
     const QString data
-        = QString::fromUtf8(QJsonDocument(QJsonArray{parts.style, newSamples ? QJsonValue(parts.body) : QJsonValue()})
+        = QString::fromUtf8(QJsonDocument(QJsonArray{styles, newSamples ? QJsonValue(parts.body) : QJsonValue()})
                                 .toJson(QJsonDocument::Compact));
     // New samples and new rules start their animations anew: paused ones are paused again.
     // The page is laid out before the answer, so that the answer's time is the update's
     // cost; the engine would lay it out for the next frame anyway.
-    m_page->runJavaScript(QStringLiteral("(function (parts) { document.querySelector('style').textContent = parts[0]; "
-                                         "if (parts[1] !== null) document.body.innerHTML = parts[1]; "
-                                         "document.body.offsetHeight; })(%1);%2")
+    m_page->runJavaScript(QStringLiteral("(function (parts) { var head = document.head,"
+                                         " styles = head.getElementsByTagName('style');"
+                                         " parts[0].forEach(function (text, i) {"
+                                         " if (i >= styles.length) head.appendChild(document.createElement('style'));"
+                                         " if (text !== null) styles[i].textContent = text; });"
+                                         " while (styles.length > parts[0].length) styles[styles.length - 1].remove();"
+                                         " if (parts[1] !== null) document.body.innerHTML = parts[1];"
+                                         " document.body.offsetHeight; })(%1);%2")
                               .arg(data, animationsPaused() ? kPauseAnimations : QString()),
                           QWebEngineScript::ApplicationWorld,
                           [self = QPointer<WebEnginePreview>(this), update, generation, cost](const QVariant &) {
@@ -363,6 +380,8 @@ void WebEnginePreview::loadPage(const QString &html, const QString &folder, bool
     m_latestIsSheet = sheet;
     m_sheetShown = false;
     m_samplesSent.clear();
+    m_styleSent.clear();
+    m_styleSentText.clear();
     m_typingPause->stop();
     m_waitingUpdate.reset();
     m_updating = false;

@@ -81,6 +81,9 @@ private:
     bool m_updating = false; // an update of the shown sheet is with the engine
     std::optional<PreviewPage::Parts> m_waitingUpdate; // the newest update, while another is with the engine
     QString m_samplesSent; // the samples of the sheet's page shown or on its way
+    // The text of each style element of that page, as views into the sheet sent last.
+    QString m_styleSentText;
+    QList<QStringView> m_styleSent;
     qint64 m_updateCost = 0; // milliseconds the last update took the engine, until laid out
     QTimer *m_typingPause; // runs from a key after a costly update until typing pauses
     quint64 m_updateGeneration = 0; // counts updates sent; a load makes those in flight stale

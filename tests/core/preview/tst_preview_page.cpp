@@ -199,6 +199,45 @@ private slots:
                  QStringLiteral("<p>Element: p</p><br>\r\n<p>Element: p</p><br>\r\n"));
     }
 
+    // Pieces end only where a rule at the top level ends: what a brace inside a string,
+    // comment, function or nested rule closes, or a stray one, is no place to cut.
+    void styleChunks_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QStringList>("chunks");
+        QTest::newRow("small enough") << QStringLiteral("a{} b{}") << 100 << QStringList{"a{} b{}"};
+        QTest::newRow("each rule") << QStringLiteral("a{} b{} c{}") << 1 << QStringList{"a{}", " b{}", " c{}"};
+        QTest::newRow("rules of two") << QStringLiteral("a{} b{} c{}") << 5 << QStringList{"a{} b{}", " c{}"};
+        QTest::newRow("braces in strings and comments")
+            << QStringLiteral("a{x:\"}\"} /*}*/ b{}") << 1 << QStringList{"a{x:\"}\"}", " /*}*/ b{}"};
+        QTest::newRow("a function in a block")
+            << QStringLiteral("a{x:f([1])} b{}") << 1 << QStringList{"a{x:f([1])}", " b{}"};
+        QTest::newRow("a brace in a function closes another kind of block")
+            << QStringLiteral("a{x:f(})} b{}") << 1 << QStringList{"a{x:f(})} b{}"};
+        QTest::newRow("nested rules") << QStringLiteral("@media x{a{} b{}} c{d{}}") << 1
+                                      << QStringList{"@media x{a{} b{}}", " c{d{}}"};
+        QTest::newRow("a stray brace") << QStringLiteral("a{} b } c{} d{}") << 1 << QStringList{"a{} b } c{} d{}"};
+        QTest::newRow("an open block to the end") << QStringLiteral("a{} b{ c{}") << 1 << QStringList{"a{}", " b{ c{}"};
+        QTest::newRow("an import") << QStringLiteral("a{} @import url(x.css); b{}") << 1
+                                   << QStringList{"a{} @import url(x.css); b{}"};
+        QTest::newRow("a namespace") << QStringLiteral("@NAMESPACE svg url(x); a{} svg|b{}") << 1
+                                     << QStringList{"@NAMESPACE svg url(x); a{} svg|b{}"};
+        QTest::newRow("an escaped at-rule name")
+            << QStringLiteral("a{} @\\69mport 'x'; b{}") << 1 << QStringList{"a{} @\\69mport 'x'; b{}"};
+        QTest::newRow("nothing") << QString() << 1 << QStringList{""};
+    }
+    void styleChunks()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, size);
+        QFETCH(QStringList, chunks);
+        QStringList found;
+        for (QStringView chunk : PreviewPage::styleChunks(style, size))
+            found << chunk.toString();
+        QCOMPARE(found, chunks);
+    }
+
     void homeLinkIsAnAddress()
     {
         QVERIFY(homeLinkAttribute().startsWith(QLatin1String("href=\"https://")));

@@ -339,6 +339,41 @@ private slots:
         QCOMPARE(evaluate(*preview, colour).toString(), QStringLiteral("rgb(7, 0, 0)"));
     }
 
+    // A long sheet goes in pieces: a key sends its own piece only, the others stay as
+    // they were, and the page reads as the whole sheet in every step.
+    void aKeyChangesItsPieceOfTheSheetOnly()
+    {
+        QString rules;
+        for (int i = 0; i < 6000; ++i)
+            rules += QStringLiteral(" .c%1 { margin: 1px }").arg(i);
+        const auto sheet = [&](int red) {
+            return QStringLiteral(" p { color: rgb(%1, 0, 0) }").arg(red) + rules
+                + QStringLiteral(" q { color: blue }");
+        };
+        QVERIFY(showSheet(*preview, sheet(1)));
+        QVERIFY(showSheet(*preview, sheet(2)));
+        const QString pieces = QStringLiteral("document.head.getElementsByTagName('style').length");
+        const int count = evaluate(*preview, pieces).toInt();
+        QVERIFY(count > 2);
+        evaluate(*preview,
+                 QStringLiteral("Array.prototype.forEach.call(document.head.getElementsByTagName('style'),"
+                                " function (s) { s.marked = s.textContent; })"));
+        QVERIFY(showSheet(*preview, sheet(3)));
+        QCOMPARE(evaluate(*preview,
+                          QStringLiteral("Array.prototype.filter.call(document.head.getElementsByTagName("
+                                         "'style'), function (s) { return s.marked === s.textContent; })"
+                                         ".length"))
+                     .toInt(),
+                 count - 1);
+        const QString colour = QStringLiteral("getComputedStyle(document.querySelector('%1')).color");
+        QCOMPARE(evaluate(*preview, colour.arg(QLatin1String("p"))).toString(), QStringLiteral("rgb(3, 0, 0)"));
+        QCOMPARE(evaluate(*preview, colour.arg(QLatin1String("q"))).toString(), QStringLiteral("rgb(0, 0, 255)"));
+        // A shorter sheet needs fewer pieces; the ones left over go.
+        QVERIFY(showSheet(*preview, QStringLiteral(" q { color: rgb(9, 0, 0) }")));
+        QCOMPARE(evaluate(*preview, pieces).toInt(), 1);
+        QCOMPARE(evaluate(*preview, colour.arg(QLatin1String("q"))).toString(), QStringLiteral("rgb(9, 0, 0)"));
+    }
+
     // On a page whose update costs the engine more than a frame, two seconds of brisk
     // typing update it twice: at the first key and when typing pauses, with the last.
     void costlyUpdatesWaitForAPauseInTyping()
@@ -346,12 +381,13 @@ private slots:
         QString rules;
         for (int i = 0; i < 20000; ++i)
             rules += QStringLiteral(" .c%1 { margin: %2px }").arg(i).arg(i % 7);
-        const auto sheet = [&](int key) { return rules + QStringLiteral(" p { color: rgb(%1, 0, 0) }").arg(key); };
+        // Every key renames a rule: 20 001 samples anew each time.
+        const auto sheet = [&](int key) { return rules + QStringLiteral(" .k%1 { color: rgb(%1, 0, 0) }").arg(key); };
         QVERIFY(showSheet(*preview, sheet(0)));
         QVERIFY(showSheet(*preview, sheet(1))); // an update: its cost is learnt
         evaluate(*preview,
                  QStringLiteral("window.updates = 0; new MutationObserver(() => ++window.updates)"
-                                ".observe(document.querySelector('style'), {childList: true})"));
+                                ".observe(document.body, {childList: true})"));
         QSignalSpy shown(preview.get(), &WebEnginePreview::pageShown);
         for (int key = 2; key <= 41; ++key) {
             preview->showSheet(PreviewPage::buildParts(sheet(key)), {});
@@ -359,8 +395,9 @@ private slots:
         }
         QVERIFY(shown.wait(20000));
         QCOMPARE(evaluate(*preview, QStringLiteral("window.updates")).toInt(), 2);
-        QCOMPARE(evaluate(*preview, QStringLiteral("getComputedStyle(document.querySelector('p')).color")).toString(),
-                 QStringLiteral("rgb(41, 0, 0)"));
+        QCOMPARE(
+            evaluate(*preview, QStringLiteral("getComputedStyle(document.querySelector('.k41')).color")).toString(),
+            QStringLiteral("rgb(41, 0, 0)"));
         QTest::qWait(500);
         QCOMPARE(shown.count(), 1);
     }
