@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList inWhole = places(reader.parseSheet(sheet, analysis), 0);
     QStringList inPieces;
     qsizetype offset = 0;
-    for (QStringView piece : PreviewPage::styleChunks(sheet, pieceSize)) {
+    for (QStringView piece : PreviewPage::stylePieces(sheet, pieceSize)) {
         FUZZ_CHECK(piece.data() == sheet.constData() + offset, QStringLiteral("a piece is missing at %1").arg(offset));
         inPieces << places(reader.parseSheet(piece.toString(), analysis), offset);
         offset += piece.size();

@@ -273,10 +273,10 @@ QString pageOf(const Parts &parts)
     return page;
 }
 
-QList<QStringView> styleChunks(QStringView style, qsizetype size)
+QList<QStringView> stylePieces(QStringView style, qsizetype size)
 {
     using Css::TokenKind;
-    QList<QStringView> chunks;
+    QList<QStringView> pieces;
     std::vector<TokenKind> open; // the closing token each open block waits for
     qsizetype start = 0;
     Css::Tokenizer<QStringView> tokens(style);
@@ -310,7 +310,7 @@ QList<QStringView> styleChunks(QStringView style, qsizetype size)
                 return {style};
             open.pop_back();
             if (open.empty() && t.kind == TokenKind::RightBrace && t.end - start >= size) {
-                chunks.append(style.sliced(start, t.end - start));
+                pieces.append(style.sliced(start, t.end - start));
                 start = t.end;
             }
             break;
@@ -318,9 +318,9 @@ QList<QStringView> styleChunks(QStringView style, qsizetype size)
             break;
         }
     }
-    if (start < style.size() || chunks.isEmpty())
-        chunks.append(style.sliced(start));
-    return chunks;
+    if (start < style.size() || pieces.isEmpty())
+        pieces.append(style.sliced(start));
+    return pieces;
 }
 
 QString buildPage(const QString &flatText)

@@ -57,7 +57,7 @@ QString pageOf(const Parts &parts);
 // hold for their own sheet only or only at its start, and when a bracket closes
 // nothing or a block of another kind. The size is a measured choice:
 // on real sheets a key's piece then costs the engine about as much as the key itself.
-QList<QStringView> styleChunks(QStringView style, qsizetype size = 8 * 1024);
+QList<QStringView> stylePieces(QStringView style, qsizetype size = 8 * 1024);
 
 // The whole page for the flat text of the sheet: pageOf(buildParts(flatText)).
 QString buildPage(const QString &flatText);

@@ -328,7 +328,7 @@ void WebEnginePreview::sendUpdate()
     // The sheet goes in pieces, a style element each, and only the pieces that changed
     // are sent: the engine reads again and applies only those, where a whole long sheet
     // cost it most of a second per key.
-    const QList<QStringView> pieces = PreviewPage::styleChunks(parts.style);
+    const QList<QStringView> pieces = PreviewPage::stylePieces(parts.style);
     QJsonArray styles;
     for (qsizetype i = 0; i < pieces.size(); ++i)
         styles.append(i < m_styleSent.size() && pieces[i] == m_styleSent[i] ? QJsonValue()

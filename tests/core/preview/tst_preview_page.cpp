@@ -201,11 +201,11 @@ private slots:
 
     // Pieces end only where a rule at the top level ends: what a brace inside a string,
     // comment, function or nested rule closes, or a stray one, is no place to cut.
-    void styleChunks_data()
+    void stylePieces_data()
     {
         QTest::addColumn<QString>("style");
         QTest::addColumn<int>("size");
-        QTest::addColumn<QStringList>("chunks");
+        QTest::addColumn<QStringList>("pieces");
         QTest::newRow("small enough") << QStringLiteral("a{} b{}") << 100 << QStringList{"a{} b{}"};
         QTest::newRow("each rule") << QStringLiteral("a{} b{} c{}") << 1 << QStringList{"a{}", " b{}", " c{}"};
         QTest::newRow("rules of two") << QStringLiteral("a{} b{} c{}") << 5 << QStringList{"a{} b{}", " c{}"};
@@ -227,15 +227,15 @@ private slots:
             << QStringLiteral("a{} @\\69mport 'x'; b{}") << 1 << QStringList{"a{} @\\69mport 'x'; b{}"};
         QTest::newRow("nothing") << QString() << 1 << QStringList{""};
     }
-    void styleChunks()
+    void stylePieces()
     {
         QFETCH(QString, style);
         QFETCH(int, size);
-        QFETCH(QStringList, chunks);
+        QFETCH(QStringList, pieces);
         QStringList found;
-        for (QStringView chunk : PreviewPage::styleChunks(style, size))
-            found << chunk.toString();
-        QCOMPARE(found, chunks);
+        for (QStringView piece : PreviewPage::stylePieces(style, size))
+            found << piece.toString();
+        QCOMPARE(found, pieces);
     }
 
     void homeLinkIsAnAddress()
