@@ -46,8 +46,9 @@ void SheetEditor::keyPressEvent(QKeyEvent *e)
             QsciScintilla::keyPressEvent(e);
         }
         // The key is on the screen before the work its change sets off (the analysis
-        // reads the whole sheet), not after it.
-        if (m_changePending && m_batchDepth == 1)
+        // reads the whole sheet), not after it. A key held down repeats faster than a
+        // long line paints: its repeats are painted together at the next frame.
+        if (m_changePending && m_batchDepth == 1 && !e->isAutoRepeat())
             QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
     }
     emit keyReport();

@@ -346,6 +346,11 @@ private slots:
         press(editor, typed("x"));
         QVERIFY(paintedBeforeReport);
         paints = 0;
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"), true);
+        QCoreApplication::sendEvent(editor, &repeat);
+        QVERIFY(!paintedBeforeReport); // a held key's repeats wait for the next frame
+        QCOMPARE(editor->allLines(), QStringList{"p {xy color: red }"});
+        paints = 0;
         press(editor, key(Qt::Key_Right)); // a move is painted at the next frame as ever
         QCOMPARE(paints, 0);
     }
