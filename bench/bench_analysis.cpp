@@ -7,10 +7,10 @@
 
 #include "ReferenceParser.h"
 #include "SheetGenerator.h"
-#include "analysis/CssSyntaxReader.h"
-#include "analysis/StyleSheetParser.h"
-#include "css/CssTokenizer.h"
-#include "editor/SheetFormatter.h"
+#include "core/analysis/CssSyntaxReader.h"
+#include "core/analysis/StyleSheetParser.h"
+#include "core/css/CssTokenizer.h"
+#include "core/editor/SheetFormatter.h"
 
 #include <benchmark/benchmark.h>
 

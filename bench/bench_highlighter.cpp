@@ -1,8 +1,8 @@
 // Colouring a whole 1 MB style sheet: our highlighter beside QScintilla's own CSS lexer.
 
 #include "SheetGenerator.h"
-#include "editor/SheetEditor.h"
-#include "editor/highlighter/CssLexer.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/editor/highlighter/CssLexer.h"
 
 #include <Qsci/qscilexercss.h>
 

@@ -22,11 +22,11 @@
 
 #include "MainWindowFixture.h"
 #include "SheetGenerator.h"
-#include "app/Startup.h"
-#include "editor/SheetEditor.h"
-#include "preview/WebEnginePreview.h"
-#include "structure_view/AnalysisController.h"
-#include "structure_view/StructureView.h"
+#include "ui/app/Startup.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/preview/WebEnginePreview.h"
+#include "ui/structure_view/AnalysisController.h"
+#include "ui/structure_view/StructureView.h"
 
 #include <Qsci/qsciscintilla.h>
 

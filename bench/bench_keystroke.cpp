@@ -4,8 +4,8 @@
 
 #include "ScriptedDialogs.h"
 #include "SheetGenerator.h"
-#include "editor/SheetEditor.h"
-#include "main_window/MainWindow.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/main_window/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

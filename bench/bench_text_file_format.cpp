@@ -1,6 +1,6 @@
 // Opening and saving a large style sheet: decoding, line splitting and encoding.
 
-#include "document/TextFileFormat.h"
+#include "core/document/TextFileFormat.h"
 
 #include <benchmark/benchmark.h>
 

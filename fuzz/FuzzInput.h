@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "css/ReadingPlaces.h"
+#include "core/css/ReadingPlaces.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -5,7 +5,7 @@
 
 #include "FuzzInput.h"
 #include "ParserAgreement.h"
-#include "document/TextFileFormat.h"
+#include "core/document/TextFileFormat.h"
 
 namespace {
 

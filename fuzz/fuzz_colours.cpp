@@ -3,7 +3,7 @@
 // from the reading place before it agree with a full scan.
 
 #include "FuzzInput.h"
-#include "editor/CssColours.h"
+#include "core/editor/CssColours.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,8 +3,8 @@
 // property, and a reading from the reading place before the caret finds the same.
 
 #include "FuzzInput.h"
-#include "css/ReadingPlaces.h"
-#include "editor/CompletionContext.h"
+#include "core/css/ReadingPlaces.h"
+#include "core/editor/CompletionContext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

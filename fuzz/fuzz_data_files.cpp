@@ -3,10 +3,10 @@
 // holds every line read before an error.
 
 #include "FuzzInput.h"
-#include "app/AppError.h"
-#include "reference/Catalogue.h"
-#include "reference/DataFile.h"
-#include "reference/StyleDefinition.h"
+#include "core/base/AppError.h"
+#include "core/reference/Catalogue.h"
+#include "core/reference/DataFile.h"
+#include "core/reference/StyleDefinition.h"
 
 namespace {
 

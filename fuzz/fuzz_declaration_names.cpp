@@ -4,7 +4,7 @@
 // with a full scan.
 
 #include "FuzzInput.h"
-#include "editor/DeclarationNames.h"
+#include "core/editor/DeclarationNames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

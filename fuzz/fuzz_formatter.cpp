@@ -3,9 +3,9 @@
 // when only a selection is formatted; and the result formats to itself.
 
 #include "FuzzInput.h"
-#include "analysis/FlatText.h"
-#include "analysis/StyleSheetParser.h"
-#include "editor/SheetFormatter.h"
+#include "core/analysis/FlatText.h"
+#include "core/analysis/StyleSheetParser.h"
+#include "core/editor/SheetFormatter.h"
 
 namespace {
 

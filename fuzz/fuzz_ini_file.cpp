@@ -2,10 +2,10 @@
 // every other key keeps its value.
 
 #include "FuzzInput.h"
-#include "app/AppError.h"
-#include "app/WholeFile.h"
-#include "document/TextFileFormat.h"
-#include "settings/IniFile.h"
+#include "core/base/AppError.h"
+#include "core/base/WholeFile.h"
+#include "core/document/TextFileFormat.h"
+#include "core/settings/IniFile.h"
 
 #include <QDir>
 

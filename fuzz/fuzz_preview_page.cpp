@@ -6,10 +6,10 @@
 // sends, the sheet holds the rules it holds whole.
 
 #include "FuzzInput.h"
-#include "analysis/CssSyntaxReader.h"
-#include "analysis/SheetAnalysis.h"
-#include "analysis/StyleSheetParser.h"
-#include "preview/PreviewPage.h"
+#include "core/analysis/CssSyntaxReader.h"
+#include "core/analysis/SheetAnalysis.h"
+#include "core/analysis/StyleSheetParser.h"
+#include "core/preview/PreviewPage.h"
 
 #include <algorithm>
 #include <iterator>

@@ -4,11 +4,11 @@
 // control's UTF-8 as it reads UTF-16.
 
 #include "FuzzInput.h"
-#include "analysis/CssSyntaxReader.h"
-#include "editor/CompletionContext.h"
-#include "editor/CssColours.h"
-#include "editor/DeclarationNames.h"
-#include "editor/SheetFormatter.h"
+#include "core/analysis/CssSyntaxReader.h"
+#include "core/editor/CompletionContext.h"
+#include "core/editor/CssColours.h"
+#include "core/editor/DeclarationNames.h"
+#include "core/editor/SheetFormatter.h"
 
 #include <vector>
 

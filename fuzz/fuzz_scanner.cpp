@@ -4,7 +4,7 @@
 // (as the editor does when it colours part of the text) gives the same tokens.
 
 #include "FuzzInput.h"
-#include "editor/highlighter/CssScanner.h"
+#include "core/editor/highlighter/CssScanner.h"
 
 #include <vector>
 

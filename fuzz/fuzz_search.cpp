@@ -4,7 +4,7 @@
 // lines in the search's order.
 
 #include "FuzzInput.h"
-#include "editor/search/FindReplace.h"
+#include "core/editor/search/FindReplace.h"
 
 using namespace FindReplace;
 

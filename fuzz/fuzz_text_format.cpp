@@ -2,7 +2,7 @@
 // file with one line-end style and no NUL comes back byte for byte.
 
 #include "FuzzInput.h"
-#include "document/TextFileFormat.h"
+#include "core/document/TextFileFormat.h"
 
 #include <QStringDecoder>
 

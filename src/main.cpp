@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
-#include "app/ConsoleCommands.h"
-#include "app/WindowsModule.h"
+#include "core/app/CommandLine.h"
+#include "core/app/ConsoleCommands.h"
+#include "core/app/WindowsModule.h"
 
 int main(int argc, char **argv)
 {

@@ -2,10 +2,10 @@
 
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
-#include "app/AppPaths.h"
-#include "document/DocumentController.h"
-#include "editor/SheetEditor.h"
-#include "main_window/MainWindow.h"
+#include "core/base/AppPaths.h"
+#include "ui/document/DocumentController.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/main_window/MainWindow.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,10 +4,10 @@
 // lines: the tests and the fuzzer ask the same question through this.
 
 #include "ReferenceParser.h"
-#include "analysis/ClassicReading.h"
-#include "analysis/RuleExtractor.h"
-#include "analysis/StyleSheetParser.h"
-#include "preview/PreviewPage.h"
+#include "core/analysis/ClassicReading.h"
+#include "core/analysis/RuleExtractor.h"
+#include "core/analysis/StyleSheetParser.h"
+#include "core/preview/PreviewPage.h"
 
 #include <QStringList>
 

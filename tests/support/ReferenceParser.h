@@ -3,9 +3,9 @@
 // The analysis written as literally as it is described: repeated searches from the
 // start of a shrinking text. Slow, and obviously right; the real one must agree.
 
-#include "analysis/SheetAnalysis.h"
-#include "app/Collation.h"
-#include "preview/PreviewPage.h"
+#include "core/analysis/SheetAnalysis.h"
+#include "core/base/Collation.h"
+#include "core/preview/PreviewPage.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Dialogs.h"
-#include "editor/search/FindReplace.h"
+#include "core/app/Dialogs.h"
+#include "core/editor/search/FindReplace.h"
 
 #include <QPrinter>
 

@@ -3,7 +3,7 @@
 // The analysis by CSS syntax that reads again only what an edit changed must find what
 // a reading of the whole sheet finds: the tests and the fuzzer ask this through here.
 
-#include "analysis/CssSyntaxReader.h"
+#include "core/analysis/CssSyntaxReader.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "ClassicReading.h"
+#include "core/analysis/ClassicReading.h"
 
 #include <algorithm>
 #include <cstring>

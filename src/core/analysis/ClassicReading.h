@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FlatText.h"
-#include "SheetAnalysis.h"
-#include "StyleSheetParser.h"
+#include "core/analysis/FlatText.h"
+#include "core/analysis/SheetAnalysis.h"
+#include "core/analysis/StyleSheetParser.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "CssSyntaxReader.h"
+#include "core/analysis/CssSyntaxReader.h"
 
-#include "css/CssBlocks.h"
+#include "core/css/CssBlocks.h"
 
 #include <QSet>
 #include <QVarLengthArray>

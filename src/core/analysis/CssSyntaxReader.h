@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SelectorSet.h"
-#include "SheetAnalysis.h"
+#include "core/analysis/SelectorSet.h"
+#include "core/analysis/SheetAnalysis.h"
 
 #include <QList>
 #include <QString>

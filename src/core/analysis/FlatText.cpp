@@ -1,4 +1,4 @@
-#include "FlatText.h"
+#include "core/analysis/FlatText.h"
 
 #include <algorithm>
 

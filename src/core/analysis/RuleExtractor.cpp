@@ -1,6 +1,6 @@
-#include "RuleExtractor.h"
+#include "core/analysis/RuleExtractor.h"
 
-#include "StyleSheetParser.h"
+#include "core/analysis/StyleSheetParser.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "SelectorSet.h"
+#include "core/analysis/SelectorSet.h"
 
-#include "app/Collation.h"
+#include "core/base/Collation.h"
 
 #include <algorithm>
 

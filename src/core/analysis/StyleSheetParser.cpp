@@ -1,7 +1,7 @@
-#include "StyleSheetParser.h"
+#include "core/analysis/StyleSheetParser.h"
 
-#include "BraceFinder.h"
-#include "app/Collation.h"
+#include "core/analysis/BraceFinder.h"
+#include "core/base/Collation.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FlatText.h"
-#include "SelectorSet.h"
-#include "SheetAnalysis.h"
+#include "core/analysis/FlatText.h"
+#include "core/analysis/SelectorSet.h"
+#include "core/analysis/SheetAnalysis.h"
 
 #include <QList>
 #include <QString>

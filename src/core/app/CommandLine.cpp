@@ -1,8 +1,8 @@
-#include "CommandLine.h"
+#include "core/app/CommandLine.h"
 
 #include <QLocale>
 
-#include "WholeFile.h"
+#include "core/base/WholeFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/SheetAnalysis.h"
+#include "core/analysis/SheetAnalysis.h"
 
 #include <QString>
 #include <QStringList>

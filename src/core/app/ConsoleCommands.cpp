@@ -1,9 +1,9 @@
-#include "ConsoleCommands.h"
+#include "core/app/ConsoleCommands.h"
 
-#include "AppError.h"
-#include "CommandLine.h"
-#include "SharedRoutines.h"
-#include "SheetReport.h"
+#include "core/app/CommandLine.h"
+#include "core/app/SheetReport.h"
+#include "core/base/AppError.h"
+#include "core/base/Version.h"
 
 #include <cstdio>
 

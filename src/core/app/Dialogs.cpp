@@ -1,6 +1,6 @@
-#include "Dialogs.h"
+#include "core/app/Dialogs.h"
 
-#include "AppError.h"
+#include "core/base/AppError.h"
 
 void Dialogs::showFailure(const AppError &error)
 {

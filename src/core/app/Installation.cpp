@@ -1,8 +1,8 @@
-#include "Installation.h"
+#include "core/app/Installation.h"
 
-#include "AppError.h"
-#include "Dialogs.h"
-#include "reference/DataFile.h"
+#include "core/app/Dialogs.h"
+#include "core/base/AppError.h"
+#include "core/reference/DataFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppPaths.h"
+#include "core/base/AppPaths.h"
 
 #include <QString>
 #include <QStringList>

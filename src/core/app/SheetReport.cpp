@@ -1,11 +1,11 @@
-#include "SheetReport.h"
+#include "core/app/SheetReport.h"
 
-#include "AppError.h"
-#include "analysis/CssSyntaxReader.h"
-#include "analysis/StyleSheetParser.h"
-#include "document/DocumentFile.h"
-#include "editor/highlighter/CssScanner.h"
-#include "preview/PreviewPage.h"
+#include "core/analysis/CssSyntaxReader.h"
+#include "core/analysis/StyleSheetParser.h"
+#include "core/base/AppError.h"
+#include "core/document/DocumentFile.h"
+#include "core/editor/highlighter/CssScanner.h"
+#include "core/preview/PreviewPage.h"
 
 #include <optional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "WindowsModule.h"
+#include "core/app/WindowsModule.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "SelectorComposer.h"
+#include "core/assistant/SelectorComposer.h"
 
 namespace SelectorComposer {
 

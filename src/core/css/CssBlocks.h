@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CssTokenizer.h"
+#include "core/css/CssTokenizer.h"
 
 #include <QByteArray>
 #include <QVarLengthArray>

@@ -1,4 +1,4 @@
-#include "ReadingPlaces.h"
+#include "core/css/ReadingPlaces.h"
 
 #include <algorithm>
 

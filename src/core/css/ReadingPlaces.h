@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CssBlocks.h"
+#include "core/css/CssBlocks.h"
 
 #include <QByteArrayView>
 

@@ -1,7 +1,7 @@
-#include "DocumentFile.h"
+#include "core/document/DocumentFile.h"
 
-#include "app/AppError.h"
-#include "app/WholeFile.h"
+#include "core/base/AppError.h"
+#include "core/base/WholeFile.h"
 
 namespace DocumentFile {
 

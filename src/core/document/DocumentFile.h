@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextFileFormat.h"
+#include "core/document/TextFileFormat.h"
 
 #include <QString>
 

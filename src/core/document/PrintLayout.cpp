@@ -1,4 +1,4 @@
-#include "PrintLayout.h"
+#include "core/document/PrintLayout.h"
 
 namespace PrintLayout {
 

@@ -1,4 +1,4 @@
-#include "TextFileFormat.h"
+#include "core/document/TextFileFormat.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,4 +1,4 @@
-#include "CompletionContext.h"
+#include "core/editor/CompletionContext.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "CssColours.h"
+#include "core/editor/CssColours.h"
 
-#include "css/CssTokenizer.h"
+#include "core/css/CssTokenizer.h"
 
 #include <QFile>
 #include <QHash>

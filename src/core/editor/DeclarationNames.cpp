@@ -1,4 +1,4 @@
-#include "DeclarationNames.h"
+#include "core/editor/DeclarationNames.h"
 
 namespace DeclarationNames {
 

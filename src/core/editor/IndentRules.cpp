@@ -1,4 +1,4 @@
-#include "IndentRules.h"
+#include "core/editor/IndentRules.h"
 
 namespace IndentRules {
 

@@ -1,8 +1,8 @@
-#include "SheetFormatter.h"
+#include "core/editor/SheetFormatter.h"
 
-#include "analysis/FlatText.h"
-#include "analysis/StyleSheetParser.h"
-#include "css/CssTokenizer.h"
+#include "core/analysis/FlatText.h"
+#include "core/analysis/StyleSheetParser.h"
+#include "core/css/CssTokenizer.h"
 
 #include <QVarLengthArray>
 

@@ -1,4 +1,4 @@
-#include "UiTexts.h"
+#include "core/i18n/UiTexts.h"
 
 #include <QHash>
 

@@ -1,10 +1,10 @@
-#include "PreviewPage.h"
+#include "core/preview/PreviewPage.h"
 
-#include "analysis/CssSyntaxReader.h"
-#include "analysis/SheetAnalysis.h"
-#include "analysis/StyleSheetParser.h"
-#include "app/ProductInfo.h"
-#include "css/CssTokenizer.h"
+#include "core/analysis/CssSyntaxReader.h"
+#include "core/analysis/SheetAnalysis.h"
+#include "core/analysis/StyleSheetParser.h"
+#include "core/base/ProductInfo.h"
+#include "core/css/CssTokenizer.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Catalogue.h"
+#include "core/reference/Catalogue.h"
 
 #include <QFile>
 #include <QFileInfo>

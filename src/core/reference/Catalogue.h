@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataFile.h"
+#include "core/reference/DataFile.h"
 
 #include <QString>
 #include <QStringList>

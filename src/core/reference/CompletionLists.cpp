@@ -1,6 +1,6 @@
-#include "CompletionLists.h"
+#include "core/reference/CompletionLists.h"
 
-#include "Catalogue.h"
+#include "core/reference/Catalogue.h"
 
 #include <QFile>
 #include <QSet>

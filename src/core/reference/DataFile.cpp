@@ -1,8 +1,8 @@
-#include "DataFile.h"
+#include "core/reference/DataFile.h"
 
-#include "app/AppError.h"
-#include "app/WholeFile.h"
-#include "document/TextFileFormat.h"
+#include "core/base/AppError.h"
+#include "core/base/WholeFile.h"
+#include "core/document/TextFileFormat.h"
 
 namespace DataFile {
 

@@ -1,6 +1,6 @@
-#include "Insertion.h"
+#include "core/reference/Insertion.h"
 
-#include "Catalogue.h"
+#include "core/reference/Catalogue.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "PropertyGrammar.h"
+#include "core/reference/PropertyGrammar.h"
 
 #include <QFile>
 #include <QJsonArray>

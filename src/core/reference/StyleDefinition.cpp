@@ -1,4 +1,4 @@
-#include "StyleDefinition.h"
+#include "core/reference/StyleDefinition.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "ColourValues.h"
+#include "core/settings/ColourValues.h"
 
-#include "IniFile.h"
+#include "core/settings/IniFile.h"
 
 #include <limits>
 

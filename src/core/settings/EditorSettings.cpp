@@ -1,6 +1,6 @@
-#include "EditorSettings.h"
+#include "core/settings/EditorSettings.h"
 
-#include "ColourValues.h"
+#include "core/settings/ColourValues.h"
 
 namespace {
 
@@ -92,6 +92,14 @@ EditorSettings EditorSettings::read(const IniFile &ini)
             s.*k.field = ColourValues::read(*text).value_or(s.*k.field);
     }
     return s;
+}
+
+std::optional<int> EditorSettings::pointSize(const QString &typed)
+{
+    const auto size = IniFile::parseWholeNumber(typed);
+    if (!size || *size <= 0 || *size > 500)
+        return std::nullopt;
+    return int(*size);
 }
 
 void EditorSettings::write(const IniFile &ini, int language) const

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "IniFile.h"
+#include "core/settings/IniFile.h"
 
 #include <QString>
+
+#include <optional>
 
 // The editor's settings as the file keeps them; each field starts with its default.
 // Their sections and keys are declared once, beside the reading and writing.
@@ -28,6 +30,10 @@ struct EditorSettings
     quint32 numColour;
 
     EditorSettings();
+
+    static constexpr int kDefaultPointSize = 10;
+    // A typed font size in points: a whole number from 1 to 500, or none.
+    static std::optional<int> pointSize(const QString &typed);
 
     // Missing keys, and colours that cannot be read, take their defaults.
     static EditorSettings read(const IniFile &ini);

@@ -1,9 +1,9 @@
-#include "IniFile.h"
+#include "core/settings/IniFile.h"
 
-#include "app/AppError.h"
-#include "document/TextFileFormat.h"
+#include "core/base/AppError.h"
+#include "core/document/TextFileFormat.h"
 
-#include "app/WholeFile.h"
+#include "core/base/WholeFile.h"
 #include <QFile>
 
 namespace {

@@ -1,4 +1,4 @@
-#include "WindowSettings.h"
+#include "core/settings/WindowSettings.h"
 
 namespace {
 
@@ -9,8 +9,8 @@ const struct
     const char *key;
     bool PanelVisibility::*field;
 } kKeys[] = {
-    {"parser", &PanelVisibility::parser},
-    {"objects", &PanelVisibility::objects},
+    {"parser", &PanelVisibility::analysis}, // the keys keep their first names
+    {"objects", &PanelVisibility::reference},
     {"preview", &PanelVisibility::preview},
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "IniFile.h"
+#include "core/settings/IniFile.h"
 
 // The visibility of the three side regions, kept in section [Fenster].
 struct PanelVisibility
 {
-    bool parser = true; // analysis panel
-    bool objects = true; // reference panel
+    bool analysis = true; // the analysis on the left
+    bool reference = true; // the reference panel on the right
     bool preview = true; // preview and its splitter
 
     bool operator==(const PanelVisibility &) const = default;

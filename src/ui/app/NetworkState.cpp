@@ -1,4 +1,4 @@
-#include "NetworkState.h"
+#include "ui/app/NetworkState.h"
 
 #include <QNetworkInformation>
 

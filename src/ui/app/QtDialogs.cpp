@@ -1,7 +1,7 @@
-#include "QtDialogs.h"
+#include "ui/app/QtDialogs.h"
 
-#include "NetworkState.h"
-#include "editor/search/FindReplace.h"
+#include "core/editor/search/FindReplace.h"
+#include "ui/app/NetworkState.h"
 
 #include <QApplication>
 #include <QCheckBox>

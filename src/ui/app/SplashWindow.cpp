@@ -1,6 +1,6 @@
-#include "SplashWindow.h"
+#include "ui/app/SplashWindow.h"
 
-#include "pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,13 +1,13 @@
-#include "Startup.h"
+#include "ui/app/Startup.h"
 
-#include "QtDialogs.h"
-#include "ScreenRoutines.h"
-#include "SplashWindow.h"
-#include "app/AppError.h"
-#include "app/CommandLine.h"
-#include "app/Installation.h"
-#include "app/SharedRoutines.h"
-#include "main_window/MainWindow.h"
+#include "core/app/CommandLine.h"
+#include "core/app/Installation.h"
+#include "core/base/AppError.h"
+#include "core/base/Version.h"
+#include "ui/app/QtDialogs.h"
+#include "ui/app/SplashWindow.h"
+#include "ui/main_window/MainWindow.h"
+#include "ui/widgets/ScreenRoutines.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppPaths.h"
+#include "core/base/AppPaths.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "Startup.h"
+#include "ui/app/Startup.h"
 
 #include <QtGlobal>
 

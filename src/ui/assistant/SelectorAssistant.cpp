@@ -1,10 +1,10 @@
-#include "SelectorAssistant.h"
+#include "ui/assistant/SelectorAssistant.h"
 
-#include "app/AppError.h"
-#include "app/ScreenRoutines.h"
-#include "assistant/SelectorComposer.h"
-#include "i18n/UiTexts.h"
-#include "reference/DataFile.h"
+#include "core/assistant/SelectorComposer.h"
+#include "core/base/AppError.h"
+#include "core/i18n/UiTexts.h"
+#include "core/reference/DataFile.h"
+#include "ui/widgets/ScreenRoutines.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -99,10 +99,8 @@ bool hasSelection(const QListWidget *l)
 } // namespace
 
 SelectorAssistant::SelectorAssistant(const QString &elementFile, std::function<void(const QStringList &)> append,
-                                     std::function<void()> changeHandling,
                                      std::function<void(const QString &)> reportError, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_append(std::move(append)),
-      m_changeHandling(std::move(changeHandling))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_append(std::move(append))
 {
     setObjectName(QStringLiteral("SelectorAssistant"));
     setWindowTitle(QStringLiteral("Individualformate"));
@@ -377,5 +375,4 @@ void SelectorAssistant::appendRules()
 {
     m_append(SelectorComposer::linesToAppend(collected(), m_asSeparateRulesRadio->isChecked()));
     accept();
-    m_changeHandling();
 }

@@ -18,10 +18,9 @@ class SelectorAssistant : public QDialog
 
 public:
     // `elementFile` is read once, at creation; `append` adds lines at the end of the
-    // text as one undo step.
+    // text as one undo step, reported as a change of the text.
     SelectorAssistant(const QString &elementFile, std::function<void(const QStringList &)> append,
-                      std::function<void()> changeHandling, std::function<void(const QString &)> reportError,
-                      QWidget *parent = nullptr);
+                      std::function<void(const QString &)> reportError, QWidget *parent = nullptr);
 
     // What the chosen pseudo-class or pseudo-element adds to the composed selector.
     const QString &pseudoSuffix() const { return m_pseudoSuffix; }
@@ -60,5 +59,4 @@ private:
     QString m_pseudoSuffix;
 
     std::function<void(const QStringList &)> m_append;
-    std::function<void()> m_changeHandling;
 };

@@ -1,9 +1,9 @@
-#include "DocumentController.h"
+#include "ui/document/DocumentController.h"
 
-#include "app/AppError.h"
-#include "document/DocumentFile.h"
-#include "editor/SheetEditor.h"
-#include "i18n/UiTexts.h"
+#include "core/base/AppError.h"
+#include "core/document/DocumentFile.h"
+#include "core/i18n/UiTexts.h"
+#include "ui/editor/SheetEditor.h"
 
 DocumentController::DocumentController(SheetEditor &editor, Dialogs &dialogs, const UiTexts &texts, QObject *parent)
     : QObject(parent), m_editor(editor), m_dialogs(dialogs), m_texts(texts)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Dialogs.h"
-#include "document/TextFileFormat.h"
+#include "core/app/Dialogs.h"
+#include "core/document/TextFileFormat.h"
 
-#include "app/WholeFile.h"
+#include "core/base/WholeFile.h"
 
 #include <QFileSystemWatcher>
 #include <QObject>
@@ -27,6 +27,8 @@ public:
     DocumentController(SheetEditor &editor, Dialogs &dialogs, const UiTexts &texts, QObject *parent = nullptr);
 
     const QString &fileName() const { return m_fileName; }
+    // The name the window shows and prints for the document: its file, or "unbenannt".
+    QString shownName() const { return m_fileName.isEmpty() ? QStringLiteral("unbenannt") : m_fileName; }
     const TextFileFormat::Format &format() const { return m_format; }
 
     // New, Open, Close and drops never lose unsaved text: they ask first, and a save

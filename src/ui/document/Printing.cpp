@@ -1,8 +1,8 @@
-#include "Printing.h"
+#include "ui/document/Printing.h"
 
-#include "app/AppError.h"
-#include "app/WholeFile.h"
-#include "document/PrintLayout.h"
+#include "core/base/AppError.h"
+#include "core/base/WholeFile.h"
+#include "core/document/PrintLayout.h"
 
 #include <QBuffer>
 #include <QFontMetrics>

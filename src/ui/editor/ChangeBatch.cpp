@@ -1,6 +1,6 @@
-#include "ChangeBatch.h"
+#include "ui/editor/ChangeBatch.h"
 
-#include "SheetEditor.h"
+#include "ui/editor/SheetEditor.h"
 
 ChangeBatch::ChangeBatch(SheetEditor &editor) : m_editor(editor)
 {

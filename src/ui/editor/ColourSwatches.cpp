@@ -1,8 +1,8 @@
-#include "ColourSwatches.h"
+#include "ui/editor/ColourSwatches.h"
 
-#include "editor/CssColours.h"
+#include "core/editor/CssColours.h"
 
-#include "SheetEditor.h"
+#include "ui/editor/SheetEditor.h"
 
 namespace {
 

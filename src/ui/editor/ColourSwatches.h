@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InViewIndicator.h"
+#include "ui/editor/InViewIndicator.h"
 
 // A bar of each colour value's colour under the value, for the lines in view.
 class ColourSwatches : public InViewIndicator

@@ -1,7 +1,7 @@
-#include "EditorAccessible.h"
+#include "ui/editor/EditorAccessible.h"
 
-#include "SheetEditor.h"
-#include "UndoGroup.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/editor/UndoGroup.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The editor's key table. Keys not listed here and carrying Ctrl or Alt are left to
 // the window (menu shortcuts, mnemonics); plain keys type their text.
 
-#include "ChangeBatch.h"
-#include "SheetEditor.h"
-#include "UndoGroup.h"
-#include "editor/IndentRules.h"
+#include "core/editor/IndentRules.h"
+#include "ui/editor/ChangeBatch.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/editor/UndoGroup.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

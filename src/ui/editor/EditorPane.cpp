@@ -1,7 +1,7 @@
-#include "EditorPane.h"
+#include "ui/editor/EditorPane.h"
 
-#include "SheetEditor.h"
-#include "pictures/Pictures.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/pictures/Pictures.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "InViewIndicator.h"
+#include "ui/editor/InViewIndicator.h"
 
-#include "SheetEditor.h"
+#include "ui/editor/SheetEditor.h"
 
 #include <Qsci/qscilexercustom.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "css/CssBlocks.h"
+#include "core/css/CssBlocks.h"
 
 #include <QByteArrayView>
 #include <QList>

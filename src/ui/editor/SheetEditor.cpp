@@ -1,15 +1,17 @@
-#include "SheetEditor.h"
+#include "ui/editor/SheetEditor.h"
 
-#include "ChangeBatch.h"
-#include "ColourSwatches.h"
-#include "EditorAccessible.h"
-#include "UnknownNames.h"
+#include "ui/editor/ChangeBatch.h"
+#include "ui/editor/ColourSwatches.h"
+#include "ui/editor/EditorAccessible.h"
+#include "ui/editor/UnknownNames.h"
 
-#include "UndoGroup.h"
-#include "document/TextFileFormat.h"
-#include "editor/IndentRules.h"
-#include "editor/SheetFormatter.h"
-#include "highlighter/CssLexer.h"
+#include "core/document/TextFileFormat.h"
+#include "core/editor/IndentRules.h"
+#include "core/editor/SheetFormatter.h"
+#include "core/settings/EditorSettings.h"
+#include "ui/editor/UndoGroup.h"
+#include "ui/editor/highlighter/CssLexer.h"
+#include "ui/widgets/FileDrop.h"
 
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexer.h>
@@ -28,19 +30,6 @@ constexpr int kLineNumberMargin = 0;
 constexpr int kBookmarkMargin = 1;
 constexpr int kBookmarkMask = (1 << SheetEditor::kBookmarks) - 1;
 constexpr int kGutterPadding = 5;
-
-QStringList localFiles(const QMimeData *mime)
-{
-    QStringList paths;
-    if (!mime || !mime->hasUrls())
-        return paths;
-    for (const QUrl &url : mime->urls()) {
-        if (!url.isLocalFile())
-            return {};
-        paths << url.toLocalFile();
-    }
-    return paths;
-}
 
 } // namespace
 
@@ -260,22 +249,18 @@ void SheetEditor::insertRecordedLine(int index, const QString &text)
     --m_silent;
 }
 
-void SheetEditor::appendRecordedLines(const QStringList &lines, bool report)
+void SheetEditor::appendRecordedLines(const QStringList &lines)
 {
     if (lines.isEmpty())
         return;
     ChangeBatch batch(*this);
     UndoGroup group(*this);
-    if (!report)
-        ++m_silent;
     QString text = lines.join(QLatin1Char('\n'));
     if (lineCount() != 0)
         text.prepend(QLatin1Char('\n'));
     const QByteArray bytes = text.toUtf8();
     SendScintilla(SCI_INSERTTEXT, send(SCI_GETTEXTLENGTH), bytes.constData());
     m_noLines = false;
-    if (!report)
-        --m_silent;
 }
 
 void SheetEditor::clearAll()
@@ -557,6 +542,20 @@ bool SheetEditor::selectNextUnknownName()
     return true;
 }
 
+void SheetEditor::apply(const EditorSettings &settings)
+{
+    setLexer(settings.highlighting ? findChild<CssLexer *>() : nullptr);
+    // Plain text keeps the font too.
+    setEditorFont(settings.fontName,
+                  EditorSettings::pointSize(settings.fontSize).value_or(EditorSettings::kDefaultPointSize));
+    setLineNumbersVisible(settings.lineNumbers);
+    setShowSpecialChars(settings.formattingMarks);
+    setColourSwatchesVisible(settings.colourSwatches);
+    setCompletionEnabled(settings.completion);
+    setPropertyTipsEnabled(settings.propertyTips);
+    setUnknownNamesMarked(settings.unknownNames);
+}
+
 void SheetEditor::setEditorFont(const QString &family, int pointSize)
 {
     QFont f(family, pointSize);
@@ -693,7 +692,7 @@ void SheetEditor::contextMenuEvent(QContextMenuEvent *e)
 
 void SheetEditor::dragEnterEvent(QDragEnterEvent *e)
 {
-    if (!localFiles(e->mimeData()).isEmpty()) {
+    if (!droppedFiles(e->mimeData()).isEmpty()) {
         e->acceptProposedAction();
         return;
     }
@@ -702,7 +701,7 @@ void SheetEditor::dragEnterEvent(QDragEnterEvent *e)
 
 void SheetEditor::dragMoveEvent(QDragMoveEvent *e)
 {
-    if (!localFiles(e->mimeData()).isEmpty()) {
+    if (!droppedFiles(e->mimeData()).isEmpty()) {
         e->acceptProposedAction();
         return;
     }
@@ -711,7 +710,7 @@ void SheetEditor::dragMoveEvent(QDragMoveEvent *e)
 
 void SheetEditor::dropEvent(QDropEvent *e)
 {
-    const QStringList files = localFiles(e->mimeData());
+    const QStringList files = droppedFiles(e->mimeData());
     if (!files.isEmpty()) {
         e->acceptProposedAction();
         emit filesDropped(files);

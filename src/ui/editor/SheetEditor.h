@@ -6,8 +6,9 @@
 
 class ColourSwatches;
 class UnknownNames;
+struct EditorSettings;
 
-#include "css/ReadingPlaces.h"
+#include "core/css/ReadingPlaces.h"
 
 // The text editor control with the behaviour the program needs, and the one set of
 // operations the rest of the program edits the style sheet through. Line and column
@@ -36,9 +37,8 @@ public:
     // marks the document modified; not reported as a change. Every edit is recorded:
     // an unrecorded one leaves the document unmodified and can be lost unasked.
     void insertRecordedLine(int index, const QString &text);
-    // Lines at the end of the text as one undo step; the caret stays. Reported as one
-    // change unless `report` is off (for a caller that runs the change handling itself).
-    void appendRecordedLines(const QStringList &lines, bool report = true);
+    // Lines at the end of the text as one undo step; the caret stays. Reported as one change.
+    void appendRecordedLines(const QStringList &lines);
     // Empties text and bookmarks, undo and redo history and the modified flag.
     void clearAll();
 
@@ -75,6 +75,9 @@ public:
     bool showSpecialChars() const { return m_specialChars; }
     void setGutterVisible(bool on);
     bool gutterVisible() const { return m_gutterVisible; }
+    // The display settings: colouring, font, line numbers, formatting marks and the
+    // helpers (swatches, completion, tips, unknown names).
+    void apply(const EditorSettings &settings);
     void setLineNumbersVisible(bool on);
     bool lineNumbersVisible() const { return m_lineNumbers; }
     void setEditorFont(const QString &family, int pointSize);

@@ -1,6 +1,6 @@
-#include "UnknownNames.h"
+#include "ui/editor/UnknownNames.h"
 
-#include "SheetEditor.h"
+#include "ui/editor/SheetEditor.h"
 
 namespace {
 

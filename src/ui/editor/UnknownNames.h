@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InViewIndicator.h"
-#include "editor/DeclarationNames.h"
+#include "core/editor/DeclarationNames.h"
+#include "ui/editor/InViewIndicator.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
-#include "AboutDialog.h"
-#include "HoverLink.h"
+#include "ui/help_about/AboutDialog.h"
+#include "ui/help_about/HoverLink.h"
 
-#include "app/AppError.h"
-#include "app/Dialogs.h"
-#include "app/ProductInfo.h"
-#include "app/ScreenRoutines.h"
-#include "app/SharedRoutines.h"
-#include "i18n/UiTexts.h"
-#include "pictures/Pictures.h"
+#include "core/app/Dialogs.h"
+#include "core/base/AppError.h"
+#include "core/base/ProductInfo.h"
+#include "core/base/Version.h"
+#include "core/i18n/UiTexts.h"
+#include "ui/pictures/Pictures.h"
+#include "ui/widgets/ScreenRoutines.h"
 
 #include <QFrame>
 #include <QMouseEvent>

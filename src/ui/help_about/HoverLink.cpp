@@ -1,4 +1,4 @@
-#include "HoverLink.h"
+#include "ui/help_about/HoverLink.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
-#include "Translation.h"
+#include "ui/i18n/Translation.h"
 
-#include "i18n/UiTexts.h"
+#include "core/i18n/UiTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
-#include "MainActions.h"
+#include "ui/main_window/MainActions.h"
 
-#include "app/ProductInfo.h"
-#include "i18n/UiTexts.h"
-#include "pictures/Pictures.h"
+#include "core/base/ProductInfo.h"
+#include "core/i18n/UiTexts.h"
+#include "ui/pictures/Pictures.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "MainStatusBar.h"
+#include "ui/main_window/MainStatusBar.h"
 
 #include <QLabel>
 
@@ -45,9 +45,9 @@ void MainStatusBar::showModified(bool modified)
     m_modifiedField->setText(modified ? QStringLiteral("geändert") : QString());
 }
 
-void MainStatusBar::showFileName(const QString &fileName)
+void MainStatusBar::showFileName(const QString &name)
 {
-    m_fileNameField->setText(fileName.isEmpty() ? QStringLiteral("unbenannt") : fileName);
+    m_fileNameField->setText(name);
 }
 
 void MainStatusBar::showSearchNote(const QString &note)
@@ -62,9 +62,4 @@ void MainStatusBar::resizeEvent(QResizeEvent *event)
     // text without laying out the bar and the window around it again, at every key.
     for (QLabel *label : {m_caretField, m_modifiedField, m_fileNameField, m_searchNote})
         label->setFixedHeight(label->height());
-}
-
-QString MainStatusBar::shownFileName() const
-{
-    return m_fileNameField->text();
 }

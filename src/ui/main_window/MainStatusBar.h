@@ -15,11 +15,9 @@ public:
 
     void showCaretPosition(int line, int column);
     void showModified(bool modified);
-    // Empty: "unbenannt".
-    void showFileName(const QString &fileName);
+    // The document's name as it is shown.
+    void showFileName(const QString &name);
     void showSearchNote(const QString &note);
-    // The name as shown, the head of every printed page.
-    QString shownFileName() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

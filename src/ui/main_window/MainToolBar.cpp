@@ -1,7 +1,7 @@
-#include "MainToolBar.h"
+#include "ui/main_window/MainToolBar.h"
 
-#include "i18n/UiTexts.h"
-#include "pictures/Pictures.h"
+#include "core/i18n/UiTexts.h"
+#include "ui/pictures/Pictures.h"
 
 #include <QToolButton>
 

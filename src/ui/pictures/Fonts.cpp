@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "ui/pictures/Fonts.h"
 
 #include <QFont>
 #include <QStringList>

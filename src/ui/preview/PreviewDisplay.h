@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/PreviewPage.h"
+#include "core/preview/PreviewPage.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "WebEnginePreview.h"
+#include "ui/preview/WebEnginePreview.h"
 
-#include "app/WholeFile.h"
-#include "i18n/UiTexts.h"
-#include "preview/PreviewPage.h"
+#include "core/base/WholeFile.h"
+#include "core/i18n/UiTexts.h"
+#include "core/preview/PreviewPage.h"
 
 #include <QAction>
 #include <QApplication>

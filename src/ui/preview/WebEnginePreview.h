@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PreviewDisplay.h"
+#include "ui/preview/PreviewDisplay.h"
 
 #include <QStringList>
 #include <QUrl>

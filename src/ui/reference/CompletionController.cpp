@@ -1,10 +1,10 @@
-#include "CompletionController.h"
+#include "ui/reference/CompletionController.h"
 
-#include "ReferenceController.h"
-#include "editor/ChangeBatch.h"
-#include "editor/SheetEditor.h"
-#include "editor/UndoGroup.h"
-#include "reference/CompletionLists.h"
+#include "core/reference/CompletionLists.h"
+#include "ui/editor/ChangeBatch.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/editor/UndoGroup.h"
+#include "ui/reference/ReferenceController.h"
 
 #include <QTimer>
 

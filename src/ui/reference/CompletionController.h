@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/CompletionContext.h"
+#include "core/editor/CompletionContext.h"
 
 #include <QHash>
 #include <QObject>

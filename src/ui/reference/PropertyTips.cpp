@@ -1,8 +1,8 @@
-#include "PropertyTips.h"
+#include "ui/reference/PropertyTips.h"
 
-#include "editor/CompletionContext.h"
-#include "editor/SheetEditor.h"
-#include "i18n/UiTexts.h"
+#include "core/editor/CompletionContext.h"
+#include "core/i18n/UiTexts.h"
+#include "ui/editor/SheetEditor.h"
 
 #include <QToolTip>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reference/PropertyGrammar.h"
+#include "core/reference/PropertyGrammar.h"
 
 #include <QObject>
 #include <QString>

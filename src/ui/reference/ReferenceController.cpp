@@ -1,18 +1,18 @@
-#include "ReferenceController.h"
+#include "ui/reference/ReferenceController.h"
 
-#include "editor/ChangeBatch.h"
+#include "ui/editor/ChangeBatch.h"
 
-#include "app/AppError.h"
-#include "app/AppPaths.h"
-#include "app/Dialogs.h"
-#include "editor/SheetEditor.h"
-#include "editor/UndoGroup.h"
-#include "i18n/UiTexts.h"
-#include "reference/Catalogue.h"
-#include "reference/CompletionLists.h"
-#include "reference/Insertion.h"
-#include "reference/ReferencePanel.h"
-#include "reference/StyleDefinition.h"
+#include "core/app/Dialogs.h"
+#include "core/base/AppError.h"
+#include "core/base/AppPaths.h"
+#include "core/i18n/UiTexts.h"
+#include "core/reference/Catalogue.h"
+#include "core/reference/CompletionLists.h"
+#include "core/reference/Insertion.h"
+#include "core/reference/StyleDefinition.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/editor/UndoGroup.h"
+#include "ui/reference/ReferencePanel.h"
 
 #include <QComboBox>
 #include <QFile>

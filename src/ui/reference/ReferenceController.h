@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reference/DataFile.h"
-#include "reference/StyleDefinition.h"
+#include "core/reference/DataFile.h"
+#include "core/reference/StyleDefinition.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "ReferencePanel.h"
+#include "ui/reference/ReferencePanel.h"
 
-#include "editor/CssColours.h"
-#include "i18n/UiTexts.h"
-#include "main_window/RegionSplitter.h"
+#include "core/editor/CssColours.h"
+#include "core/i18n/UiTexts.h"
+#include "ui/widgets/RegionSplitter.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

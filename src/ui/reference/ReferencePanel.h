@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reference/DataFile.h"
+#include "core/reference/DataFile.h"
 
 #include <QFrame>
 

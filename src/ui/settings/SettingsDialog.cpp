@@ -1,13 +1,13 @@
-#include "SettingsDialog.h"
+#include "ui/settings/SettingsDialog.h"
 
-#include "app/AppError.h"
-#include "app/Dialogs.h"
-#include "app/ScreenRoutines.h"
-#include "editor/SheetEditor.h"
-#include "editor/highlighter/CssLexer.h"
-#include "i18n/UiTexts.h"
-#include "reference/DataFile.h"
-#include "settings/ColourValues.h"
+#include "core/app/Dialogs.h"
+#include "core/base/AppError.h"
+#include "core/i18n/UiTexts.h"
+#include "core/reference/DataFile.h"
+#include "core/settings/ColourValues.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/editor/highlighter/CssLexer.h"
+#include "ui/widgets/ScreenRoutines.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,57 +22,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-QColor colourOf(quint32 number)
-{
-    if (number < 0x1FFFFFFFu)
-        return QColor(int(number & 0xFF), int(number >> 8 & 0xFF), int(number >> 16 & 0xFF));
-    if (number < 0x80000000u)
-        return {}; // no colour, or the control's own
-    // The desktop's colours of user-interface elements, as the toolkit's palette has them.
-    const QPalette p = QApplication::palette();
-    switch (number - 0x80000000u) {
-    case 1:
-    case 12:
-        return p.color(QPalette::Dark);
-    case 2:
-    case 13:
-    case 27:
-        return p.color(QPalette::Highlight);
-    case 3:
-    case 28:
-        return p.color(QPalette::Mid);
-    case 4:
-    case 15:
-        return p.color(QPalette::Button);
-    case 5:
-        return p.color(QPalette::Base);
-    case 9:
-    case 14:
-        return p.color(QPalette::HighlightedText);
-    case 7:
-    case 8:
-    case 18:
-        return p.color(QPalette::WindowText);
-    case 16:
-        return p.color(QPalette::Shadow);
-    case 17:
-    case 19:
-        return p.color(QPalette::PlaceholderText);
-    case 20:
-        return p.color(QPalette::Light);
-    case 21:
-        return p.color(QPalette::Shadow).darker();
-    case 22:
-        return p.color(QPalette::Midlight);
-    case 23:
-        return p.color(QPalette::ToolTipText);
-    case 24:
-        return p.color(QPalette::ToolTipBase);
-    default:
-        return p.color(QPalette::Window);
-    }
-}
 
 namespace {
 
@@ -264,14 +213,28 @@ SettingsDialog::SettingsDialog(SheetEditor &editor, HighlighterAttributes &highl
     layout->addWidget(m_settingsPages);
     layout->addLayout(buttons);
 
+    // Each switch with the setting it shows, both ways.
+    m_switches = {{m_highlightingSwitch, &EditorSettings::highlighting},
+                  {m_lineNumbersSwitch, &EditorSettings::lineNumbers},
+                  {m_formattingMarksSwitch, &EditorSettings::formattingMarks},
+                  {m_xpMenuSwitch, &EditorSettings::xpMenu},
+                  {m_colourSwatchesSwitch, &EditorSettings::colourSwatches},
+                  {m_completionSwitch, &EditorSettings::completion},
+                  {m_propertyTipsSwitch, &EditorSettings::propertyTips},
+                  {m_unknownNamesSwitch, &EditorSettings::unknownNames},
+                  {m_cssSyntaxSwitch, &EditorSettings::cssSyntax},
+                  {m_keyBoldSwitch, &EditorSettings::keyBold},
+                  {m_identifierBoldSwitch, &EditorSettings::identBold},
+                  {m_numberBoldSwitch, &EditorSettings::numBold}};
+
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject); // Escape presses it too
-    connect(m_applyButton, &QPushButton::clicked, this, &SettingsDialog::applySettings);
+    connect(m_applyButton, &QPushButton::clicked, this, &SettingsDialog::takeSettings);
     connect(m_addElementButton, &QPushButton::clicked, this, &SettingsDialog::addElementName);
     connect(m_deleteElementButton, &QPushButton::clicked, this, &SettingsDialog::deleteElementName);
     for (QCheckBox *box : {m_keyBoldSwitch, m_identifierBoldSwitch, m_numberBoldSwitch})
-        connect(box, &QCheckBox::clicked, this, &SettingsDialog::applyBoldness);
+        connect(box, &QCheckBox::clicked, this, &SettingsDialog::applyHighlighting);
     for (QComboBox *picker : {m_keyColourBox, m_identifierColourBox, m_numberColourBox})
-        connect(picker, &QComboBox::currentIndexChanged, this, &SettingsDialog::applyColours);
+        connect(picker, &QComboBox::currentIndexChanged, this, &SettingsDialog::applyHighlighting);
 
     // Creation: the element list, then centring and the font names, which do not
     // depend on the list.
@@ -291,33 +254,23 @@ void SettingsDialog::applyFontFamily()
 void SettingsDialog::applyFontSize()
 {
     const QString text = m_fontSizeBox->currentText();
-    const auto size = IniFile::parseWholeNumber(text);
-    if (!size || *size <= 0 || *size > 500) {
+    const std::optional<int> size = EditorSettings::pointSize(text);
+    if (!size) {
         m_dialogs.showFailure(AppError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text)));
         return;
     }
-    m_fontSize = int(*size);
+    m_fontSize = *size;
     m_editor.setEditorFont(m_fontFamilyBox->currentText(), m_fontSize);
 }
 
-void SettingsDialog::applyBoldness()
+void SettingsDialog::applyHighlighting()
 {
-    m_highlighter.setBold(HighlighterAttributes::Attribute::Key, m_keyBoldSwitch->isChecked());
-    m_highlighter.setBold(HighlighterAttributes::Attribute::Identifier, m_identifierBoldSwitch->isChecked());
-    m_highlighter.setBold(HighlighterAttributes::Attribute::Number, m_numberBoldSwitch->isChecked());
+    m_highlighter.apply(chosenSettings());
 }
 
 quint32 SettingsDialog::pickedColour(const QComboBox *picker) const
 {
     return picker->currentData().value<quint32>();
-}
-
-void SettingsDialog::applyColours()
-{
-    m_highlighter.setForeground(HighlighterAttributes::Attribute::Key, colourOf(pickedColour(m_keyColourBox)));
-    m_highlighter.setForeground(HighlighterAttributes::Attribute::Identifier,
-                                colourOf(pickedColour(m_identifierColourBox)));
-    m_highlighter.setForeground(HighlighterAttributes::Attribute::Number, colourOf(pickedColour(m_numberColourBox)));
 }
 
 void SettingsDialog::selectColour(QComboBox *picker, quint32 number)
@@ -334,19 +287,6 @@ void SettingsDialog::selectColour(QComboBox *picker, quint32 number)
     picker->setCurrentIndex(index);
 }
 
-void SettingsDialog::applyDisplaySwitches()
-{
-    m_editor.setLexer(m_highlightingSwitch->isChecked() ? m_editor.findChild<CssLexer *>() : nullptr);
-    m_editor.setEditorFont(m_fontFamilyBox->currentText(), m_fontSize); // plain text keeps the font too
-    m_editor.setLineNumbersVisible(m_lineNumbersSwitch->isChecked());
-    m_editor.setShowSpecialChars(m_formattingMarksSwitch->isChecked());
-    m_editor.setColourSwatchesVisible(m_colourSwatchesSwitch->isChecked());
-    m_editor.setCompletionEnabled(m_completionSwitch->isChecked());
-    m_editor.setPropertyTipsEnabled(m_propertyTipsSwitch->isChecked());
-    m_editor.setUnknownNamesMarked(m_unknownNamesSwitch->isChecked());
-    emit cssSyntaxChosen(m_cssSyntaxSwitch->isChecked());
-}
-
 void SettingsDialog::showEvent(QShowEvent *e)
 {
     m_settingsPages->setCurrentIndex(0); // every opening starts on the first page
@@ -358,64 +298,45 @@ void SettingsDialog::showCssSyntax(bool on)
     m_cssSyntaxSwitch->setChecked(on);
 }
 
-void SettingsDialog::readAtStart()
+void SettingsDialog::showSettings(const EditorSettings &settings)
 {
-    const EditorSettings s = EditorSettings::read(IniFile(m_settingsFile));
-    m_highlightingSwitch->setChecked(s.highlighting);
-    m_lineNumbersSwitch->setChecked(s.lineNumbers);
-    m_formattingMarksSwitch->setChecked(s.formattingMarks);
-    m_xpMenuSwitch->setChecked(s.xpMenu);
-    m_colourSwatchesSwitch->setChecked(s.colourSwatches);
-    m_completionSwitch->setChecked(s.completion);
-    m_propertyTipsSwitch->setChecked(s.propertyTips);
-    m_unknownNamesSwitch->setChecked(s.unknownNames);
-    m_cssSyntaxSwitch->setChecked(s.cssSyntax);
+    m_shown = settings;
+    for (const auto &[box, field] : m_switches)
+        box->setChecked(settings.*field);
     {
         const QSignalBlocker quiet(m_fontFamilyBox);
-        m_fontFamilyBox->setEditText(s.fontName);
+        m_fontFamilyBox->setEditText(settings.fontName);
     }
     {
         const QSignalBlocker quiet(m_fontSizeBox);
-        m_fontSizeBox->setEditText(s.fontSize);
+        m_fontSizeBox->setEditText(settings.fontSize);
     }
-    m_fontSize = s.fontSize.toInt();
-    m_editor.setEditorFont(s.fontName, m_fontSize);
-    m_keyBoldSwitch->setChecked(s.keyBold);
-    m_identifierBoldSwitch->setChecked(s.identBold);
-    m_numberBoldSwitch->setChecked(s.numBold);
-    selectColour(m_keyColourBox, s.keyColour);
-    selectColour(m_identifierColourBox, s.identColour);
-    selectColour(m_numberColourBox, s.numColour);
-    applyBoldness();
-    applyColours();
-    applyDisplaySwitches();
-    m_editor.setFocus();
+    m_fontSize = EditorSettings::pointSize(settings.fontSize).value_or(EditorSettings::kDefaultPointSize);
+    selectColour(m_keyColourBox, settings.keyColour);
+    selectColour(m_identifierColourBox, settings.identColour);
+    selectColour(m_numberColourBox, settings.numColour);
 }
 
-void SettingsDialog::applySettings()
+EditorSettings SettingsDialog::chosenSettings() const
 {
-    EditorSettings s;
-    s.highlighting = m_highlightingSwitch->isChecked();
-    s.lineNumbers = m_lineNumbersSwitch->isChecked();
-    s.formattingMarks = m_formattingMarksSwitch->isChecked();
-    s.xpMenu = m_xpMenuSwitch->isChecked();
-    s.colourSwatches = m_colourSwatchesSwitch->isChecked();
-    s.completion = m_completionSwitch->isChecked();
-    s.propertyTips = m_propertyTipsSwitch->isChecked();
-    s.unknownNames = m_unknownNamesSwitch->isChecked();
-    s.cssSyntax = m_cssSyntaxSwitch->isChecked();
+    EditorSettings s = m_shown; // with what the dialog does not show
+    for (const auto &[box, field] : m_switches)
+        s.*field = box->isChecked();
     s.fontName = m_fontFamilyBox->currentText();
-    s.fontSize = m_fontSizeBox->currentText();
-    s.keyBold = m_keyBoldSwitch->isChecked();
-    s.identBold = m_identifierBoldSwitch->isChecked();
-    s.numBold = m_numberBoldSwitch->isChecked();
+    s.fontSize = QString::number(m_fontSize); // the last size that was one
     s.keyColour = pickedColour(m_keyColourBox);
     s.identColour = pickedColour(m_identifierColourBox);
     s.numColour = pickedColour(m_numberColourBox);
+    return s;
+}
+
+void SettingsDialog::takeSettings()
+{
+    const EditorSettings s = chosenSettings();
     if (!m_dialogs.reportFailure([&] { s.write(IniFile(m_settingsFile), m_texts.offset()); }))
         return; // nothing applied, the dialog stays open
-    applyDisplaySwitches();
-    applyBoldness();
+    m_shown = s;
+    emit settingsChosen(s);
     accept();
 }
 

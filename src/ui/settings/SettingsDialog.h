@@ -1,8 +1,12 @@
 #pragma once
 
-#include "settings/EditorSettings.h"
+#include "core/settings/EditorSettings.h"
 
 #include <QDialog>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 class Dialogs;
 class QCheckBox;
@@ -17,7 +21,7 @@ class UiTexts;
 
 // "Einstellungen": the display switches, the editor's font and the highlighter's
 // colours, and the element list file. Font, size, colours and boldness take effect at
-// once; the switches and the file with "Übernehmen".
+// once; the switches with "Übernehmen", which writes the settings file.
 class SettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -28,14 +32,16 @@ public:
                    QString settingsFile, QString elementFile, std::function<void()> reloadElements,
                    QWidget *parent = nullptr);
 
-    // The settings file read when the main window is first shown, and applied.
-    void readAtStart();
+    // Shows these settings in the fields.
+    void showSettings(const EditorSettings &settings);
+    // The settings as the fields have them.
+    EditorSettings chosenSettings() const;
     // The analysis's reading as chosen elsewhere (the View menu), for the switch.
     void showCssSyntax(bool on);
 
 signals:
-    // The analysis's reading as the settings have it: at start and with "Übernehmen".
-    void cssSyntaxChosen(bool on);
+    // "Übernehmen" wrote these settings: the window applies them.
+    void settingsChosen(const EditorSettings &settings);
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -43,14 +49,12 @@ protected:
 private slots:
     void applyFontFamily();
     void applyFontSize();
-    void applyBoldness();
-    void applyColours();
-    void applySettings();
+    void applyHighlighting();
+    void takeSettings();
     void addElementName();
     void deleteElementName();
 
 private:
-    void applyDisplaySwitches();
     void writeElementFile();
     void selectColour(QComboBox *picker, quint32 number);
     quint32 pickedColour(const QComboBox *picker) const;
@@ -75,8 +79,7 @@ private:
     QString m_settingsFile;
     QString m_elementFile;
     std::function<void()> m_reloadElements;
-    int m_fontSize = 10;
+    int m_fontSize = EditorSettings::kDefaultPointSize;
+    EditorSettings m_shown; // the settings shown last, with those the dialog has no field for
+    std::vector<std::pair<QCheckBox *, bool EditorSettings::*>> m_switches;
 };
-
-// The colour a stored number stands for; invalid for "no colour" and "default".
-QColor colourOf(quint32 number);

@@ -1,11 +1,11 @@
-#include "AnalysisController.h"
+#include "ui/structure_view/AnalysisController.h"
 
-#include "ParserInfoTree.h"
-#include "StructureView.h"
-#include "analysis/RuleExtractor.h"
-#include "editor/SheetEditor.h"
-#include "preview/PreviewDisplay.h"
-#include "preview/PreviewPage.h"
+#include "core/analysis/RuleExtractor.h"
+#include "core/preview/PreviewPage.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/preview/PreviewDisplay.h"
+#include "ui/structure_view/ParserInfoTree.h"
+#include "ui/structure_view/StructureView.h"
 
 #include <QFileInfo>
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <utility>
 
-#include "analysis/ClassicReading.h"
-#include "analysis/CssSyntaxReader.h"
-#include "analysis/SheetAnalysis.h"
-#include "analysis/StyleSheetParser.h"
+#include "core/analysis/ClassicReading.h"
+#include "core/analysis/CssSyntaxReader.h"
+#include "core/analysis/SheetAnalysis.h"
+#include "core/analysis/StyleSheetParser.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "ParserInfoTree.h"
+#include "ui/structure_view/ParserInfoTree.h"
 
-#include "analysis/SheetAnalysis.h"
-#include "pictures/Pictures.h"
+#include "core/analysis/SheetAnalysis.h"
+#include "ui/pictures/Pictures.h"
 
 ParserInfoTree::ParserInfoTree(QWidget *parent) : QTreeWidget(parent)
 {

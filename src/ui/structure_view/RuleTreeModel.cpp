@@ -1,6 +1,6 @@
-#include "RuleTreeModel.h"
+#include "ui/structure_view/RuleTreeModel.h"
 
-#include "pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StructureView.h"
+#include "ui/structure_view/StructureView.h"
 
 #include <QAbstractItemModel>
 #include <QIcon>

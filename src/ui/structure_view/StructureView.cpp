@@ -1,10 +1,10 @@
-#include "StructureView.h"
+#include "ui/structure_view/StructureView.h"
 
-#include "RuleTreeModel.h"
+#include "ui/structure_view/RuleTreeModel.h"
 
-#include "app/Collation.h"
-#include "i18n/UiTexts.h"
-#include "pictures/Pictures.h"
+#include "core/base/Collation.h"
+#include "core/i18n/UiTexts.h"
+#include "ui/pictures/Pictures.h"
 
 #include <QAction>
 #include <QCollatorSortKey>

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "analysis/SheetAnalysis.h"
+#include "core/analysis/SheetAnalysis.h"
 
 #include <QCollatorSortKey>
 #include <QHash>

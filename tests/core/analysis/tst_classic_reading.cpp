@@ -3,7 +3,7 @@
 
 #include "ParserAgreement.h"
 #include "RealSheets.h"
-#include "analysis/ClassicReading.h"
+#include "core/analysis/ClassicReading.h"
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>

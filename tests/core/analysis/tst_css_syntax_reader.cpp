@@ -1,4 +1,4 @@
-#include "analysis/CssSyntaxReader.h"
+#include "core/analysis/CssSyntaxReader.h"
 
 #include "RealSheets.h"
 #include "SyntaxAgreement.h"

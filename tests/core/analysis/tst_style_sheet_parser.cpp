@@ -1,5 +1,5 @@
 #include "ParserAgreement.h"
-#include "document/TextFileFormat.h"
+#include "core/document/TextFileFormat.h"
 
 #include <QRandomGenerator>
 #include <QTest>

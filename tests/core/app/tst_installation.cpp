@@ -1,8 +1,8 @@
 // Portable and installed: where the program finds its data and keeps the user's.
 
 #include "TestFiles.h"
-#include "app/Dialogs.h"
-#include "app/Installation.h"
+#include "core/app/Dialogs.h"
+#include "core/app/Installation.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,8 +1,8 @@
 // The analysis from the command line: the real program, started without a display.
 
 #include "TestFiles.h"
-#include "analysis/StyleSheetParser.h"
-#include "preview/PreviewPage.h"
+#include "core/analysis/StyleSheetParser.h"
+#include "core/preview/PreviewPage.h"
 
 #include <QFile>
 #include <QJsonArray>

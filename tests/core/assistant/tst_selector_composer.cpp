@@ -1,4 +1,4 @@
-#include "assistant/SelectorComposer.h"
+#include "core/assistant/SelectorComposer.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "css/CssTokenizer.h"
+#include "core/css/CssTokenizer.h"
 
 #include <QFile>
 #include <QJsonArray>

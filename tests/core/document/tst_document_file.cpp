@@ -1,5 +1,5 @@
-#include "app/AppError.h"
-#include "document/DocumentFile.h"
+#include "core/base/AppError.h"
+#include "core/document/DocumentFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "document/PrintLayout.h"
+#include "core/document/PrintLayout.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "document/TextFileFormat.h"
+#include "core/document/TextFileFormat.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "editor/CompletionContext.h"
+#include "core/editor/CompletionContext.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "editor/CssColours.h"
+#include "core/editor/CssColours.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "editor/DeclarationNames.h"
-#include "reference/CompletionLists.h"
-#include "reference/PropertyGrammar.h"
-#include "reference/StyleDefinition.h"
+#include "core/editor/DeclarationNames.h"
+#include "core/reference/CompletionLists.h"
+#include "core/reference/PropertyGrammar.h"
+#include "core/reference/StyleDefinition.h"
 
 #include "RealSheets.h"
 

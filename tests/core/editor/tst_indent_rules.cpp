@@ -1,4 +1,4 @@
-#include "editor/IndentRules.h"
+#include "core/editor/IndentRules.h"
 
 #include <QTest>
 

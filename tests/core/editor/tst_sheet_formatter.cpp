@@ -1,6 +1,6 @@
-#include "analysis/FlatText.h"
-#include "analysis/StyleSheetParser.h"
-#include "editor/SheetFormatter.h"
+#include "core/analysis/FlatText.h"
+#include "core/analysis/StyleSheetParser.h"
+#include "core/editor/SheetFormatter.h"
 
 #include "RealSheets.h"
 

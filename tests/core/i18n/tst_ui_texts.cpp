@@ -1,4 +1,4 @@
-#include "i18n/UiTexts.h"
+#include "core/i18n/UiTexts.h"
 
 #include <QTest>
 

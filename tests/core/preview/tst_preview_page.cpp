@@ -1,5 +1,5 @@
-#include "analysis/StyleSheetParser.h"
-#include "preview/PreviewPage.h"
+#include "core/analysis/StyleSheetParser.h"
+#include "core/preview/PreviewPage.h"
 
 #include <QTest>
 

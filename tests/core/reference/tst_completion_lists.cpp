@@ -1,7 +1,7 @@
 // The words completion offers, read from the shipped reference data.
 
-#include "reference/CompletionLists.h"
-#include "reference/StyleDefinition.h"
+#include "core/reference/CompletionLists.h"
+#include "core/reference/StyleDefinition.h"
 
 #include <QTest>
 

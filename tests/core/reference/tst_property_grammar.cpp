@@ -1,6 +1,6 @@
 // The standards' syntax of properties, from the shipped extract.
 
-#include "reference/PropertyGrammar.h"
+#include "core/reference/PropertyGrammar.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "TestFiles.h"
-#include "app/AppError.h"
-#include "reference/Catalogue.h"
-#include "reference/DataFile.h"
-#include "reference/Insertion.h"
-#include "reference/StyleDefinition.h"
+#include "core/base/AppError.h"
+#include "core/reference/Catalogue.h"
+#include "core/reference/DataFile.h"
+#include "core/reference/Insertion.h"
+#include "core/reference/StyleDefinition.h"
 
 #include <QTemporaryDir>
 #include <QTest>

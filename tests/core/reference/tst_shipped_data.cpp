@@ -1,10 +1,10 @@
 // The reference data we ship reads without error and serves every property.
 
-#include "app/AppError.h"
-#include "app/AppPaths.h"
-#include "reference/Catalogue.h"
-#include "reference/DataFile.h"
-#include "reference/StyleDefinition.h"
+#include "core/base/AppError.h"
+#include "core/base/AppPaths.h"
+#include "core/reference/Catalogue.h"
+#include "core/reference/DataFile.h"
+#include "core/reference/StyleDefinition.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,11 +4,11 @@
 // values that browsers ship, CSS 2.1 and CSS 1 for the historical ones.
 
 #include "ValueGrammar.h"
-#include "app/AppError.h"
-#include "reference/Catalogue.h"
-#include "reference/CompletionLists.h"
-#include "reference/DataFile.h"
-#include "reference/StyleDefinition.h"
+#include "core/base/AppError.h"
+#include "core/reference/Catalogue.h"
+#include "core/reference/CompletionLists.h"
+#include "core/reference/DataFile.h"
+#include "core/reference/StyleDefinition.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

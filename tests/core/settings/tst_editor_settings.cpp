@@ -1,6 +1,6 @@
 #include "TestFiles.h"
-#include "settings/ColourValues.h"
-#include "settings/EditorSettings.h"
+#include "core/settings/ColourValues.h"
+#include "core/settings/EditorSettings.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +73,27 @@ private slots:
         QCOMPARE(s.keyColour, ColourValues::rgbNumber(255, 0, 0));
         QCOMPARE(s.identColour, ColourValues::rgbNumber(128, 0, 0));
         QCOMPARE(s.numColour, ColourValues::rgbNumber(0, 0, 255));
+    }
+
+    // The font size as typed: the editor takes a whole number of points from 1 to 500.
+    void pointSizes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("points"); // 0: none
+        QTest::newRow("the default") << "10" << 10;
+        QTest::newRow("smallest") << "1" << 1;
+        QTest::newRow("largest") << "500" << 500;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("too large") << "501" << 0;
+        QTest::newRow("negative") << "-3" << 0;
+        QTest::newRow("not a number") << "1x" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void pointSizes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, points);
+        QCOMPARE(EditorSettings::pointSize(typed).value_or(0), points);
     }
 
     void writtenAndReadBack()

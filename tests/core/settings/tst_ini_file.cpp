@@ -1,7 +1,7 @@
 #include "TestFiles.h"
-#include "app/AppError.h"
-#include "settings/IniFile.h"
-#include "settings/WindowSettings.h"
+#include "core/base/AppError.h"
+#include "core/settings/IniFile.h"
+#include "core/settings/WindowSettings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // The real dialogs, once each: their wording and buttons. A timer answers them.
 
-#include "app/QtDialogs.h"
+#include "ui/app/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

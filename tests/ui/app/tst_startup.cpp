@@ -1,7 +1,7 @@
 #include "ScriptedDialogs.h"
-#include "app/AppError.h"
-#include "app/SplashWindow.h"
-#include "app/Startup.h"
+#include "core/base/AppError.h"
+#include "ui/app/SplashWindow.h"
+#include "ui/app/Startup.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The selector assistant on the real main window.
 
 #include "MainWindowFixture.h"
-#include "assistant/SelectorAssistant.h"
+#include "ui/assistant/SelectorAssistant.h"
 
 #include <QLineEdit>
 #include <QListWidget>

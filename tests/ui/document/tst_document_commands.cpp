@@ -1,7 +1,7 @@
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
-#include "i18n/UiTexts.h"
-#include "structure_view/AnalysisController.h"
+#include "core/i18n/UiTexts.h"
+#include "ui/structure_view/AnalysisController.h"
 
 #include <QMimeData>
 
@@ -17,18 +17,23 @@ QString text(UiText id)
     return UiTexts::stored(id);
 }
 
-void dropOn(QWidget *target, const QStringList &paths)
+void dropUrlsOn(QWidget *target, const QList<QUrl> &urls)
 {
     QMimeData mime;
-    QList<QUrl> urls;
-    for (const QString &p : paths)
-        urls << QUrl::fromLocalFile(p);
     mime.setUrls(urls);
     const QPointF at(target->width() / 2.0, target->height() / 2.0);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
+}
+
+void dropOn(QWidget *target, const QStringList &paths)
+{
+    QList<QUrl> urls;
+    for (const QString &p : paths)
+        urls << QUrl::fromLocalFile(p);
+    dropUrlsOn(target, urls);
 }
 
 } // namespace
@@ -711,6 +716,27 @@ private slots:
         QCOMPARE(f->dialogs.askedTexts(),
                  QStringList{QStringLiteral("Datei %1 kann nicht geöffnet werden.").arg(missing)});
         QCOMPARE(f->editor()->allLines(), QStringList());
+        QCOMPARE(f->field(2), kUntitled);
+    }
+
+    // A drag that brings a web address beside a file is no file drop, wherever it lands.
+    void aDropWithAWebAddressOpensNoFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("on the window") << "window";
+        QTest::newRow("on the editor") << "editor";
+    }
+    void aDropWithAWebAddressOpensNoFile()
+    {
+        QFETCH(QString, target);
+        f->put(QStringLiteral("one.css"), "one {}\r\n");
+        QWidget *on
+            = target == QLatin1String("window") ? static_cast<QWidget *>(f->window.get()) : f->editor()->viewport();
+        dropUrlsOn(on,
+                   QList<QUrl>{QUrl::fromLocalFile(f->path(QStringLiteral("one.css"))),
+                               QUrl(QStringLiteral("https://example.org/two.css"))});
+        QCOMPARE(f->dialogs.askedTexts(), QStringList());
+        QVERIFY(!f->editor()->allLines().contains(QStringLiteral("one {}")));
         QCOMPARE(f->field(2), kUntitled);
     }
 

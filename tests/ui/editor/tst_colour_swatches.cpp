@@ -1,8 +1,9 @@
 // The colour bars under colour values, in the real editor control.
 
+#include "EventWatcher.h"
 #include "IndicatorMarks.h"
-#include "editor/SheetEditor.h"
-#include "editor/highlighter/CssLexer.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/editor/highlighter/CssLexer.h"
 
 #include <QPaintEvent>
 #include <QTest>
@@ -20,22 +21,6 @@ QStringList bars(SheetEditor &editor)
     }
     return out;
 }
-
-// The union of what a widget paints while it lives.
-class PaintedRegion : public QObject
-{
-public:
-    explicit PaintedRegion(QWidget *widget) { widget->installEventFilter(this); }
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent *>(event)->region();
-        return false;
-    }
-};
 
 } // namespace
 
@@ -224,13 +209,15 @@ private slots:
         editor->setCaretPosition(5, 13);
         editor->viewport()->repaint();
         QTest::qWait(50);
-        const PaintedRegion painted(editor->viewport());
+        QRegion painted;
+        const EventWatcher paints(editor->viewport(), QEvent::Paint,
+                                  [&](QEvent *e) { painted += static_cast<QPaintEvent *>(e)->region(); });
         QTest::keyClick(editor.get(), Qt::Key_X);
-        QTRY_VERIFY(!painted.region.isEmpty());
+        QTRY_VERIFY(!painted.isEmpty());
         QTest::qWait(100);
         const int lineHeight = int(editor->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 4));
-        QVERIFY2(painted.region.boundingRect().height() <= 2 * lineHeight,
-                 qPrintable(QStringLiteral("%1 pixels high").arg(painted.region.boundingRect().height())));
+        QVERIFY2(painted.boundingRect().height() <= 2 * lineHeight,
+                 qPrintable(QStringLiteral("%1 pixels high").arg(painted.boundingRect().height())));
         QCOMPARE(bars(*editor).first(), QStringLiteral("red=FF0000"));
     }
 

@@ -1,8 +1,8 @@
 // What assistive programs see of the editor: text, caret and selection in the
 // offsets of Qt's strings, whatever the UTF-8 bytes the control holds.
 
-#include "editor/EditorAccessible.h"
-#include "editor/SheetEditor.h"
+#include "ui/editor/EditorAccessible.h"
+#include "ui/editor/SheetEditor.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -1,6 +1,7 @@
-#include "editor/EditorPane.h"
-#include "editor/SheetEditor.h"
-#include "editor/UndoGroup.h"
+#include "EventWatcher.h"
+#include "ui/editor/EditorPane.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/editor/UndoGroup.h"
 
 #include <QMimeData>
 #include <QScrollBar>
@@ -47,28 +48,6 @@ void press(QWidget *w, const Stroke &s)
     QKeyEvent up(QEvent::KeyRelease, s.key, s.modifiers, QString());
     QCoreApplication::sendEvent(w, &up);
 }
-
-// Calls back for every event of one type an object receives.
-class EventSpy : public QObject
-{
-public:
-    EventSpy(QObject *watched, QEvent::Type type, std::function<void()> seen) : m_type(type), m_seen(std::move(seen))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == m_type)
-            m_seen();
-        return false;
-    }
-
-private:
-    QEvent::Type m_type;
-    std::function<void()> m_seen;
-};
 
 } // namespace
 
@@ -341,7 +320,7 @@ private slots:
         QTest::qWait(50);
         bool paintedBeforeReport = false;
         int paints = 0;
-        EventSpy spy(editor->viewport(), QEvent::Paint, [&] { ++paints; });
+        const EventWatcher spy(editor->viewport(), QEvent::Paint, [&](QEvent *) { ++paints; });
         connect(editor, &SheetEditor::changed, this, [&] { paintedBeforeReport = paints > 0; });
         press(editor, typed("x"));
         QVERIFY(paintedBeforeReport);

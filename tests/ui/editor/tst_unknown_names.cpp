@@ -1,8 +1,8 @@
 // The wavy underline under unknown property names, in the real editor control.
 
 #include "IndicatorMarks.h"
-#include "editor/SheetEditor.h"
-#include "editor/highlighter/CssLexer.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/editor/highlighter/CssLexer.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // The Help menu and the about box on the real main window.
 
 #include "MainWindowFixture.h"
-#include "app/ProductInfo.h"
-#include "app/SharedRoutines.h"
-#include "help_about/AboutDialog.h"
-#include "help_about/HoverLink.h"
+#include "core/base/ProductInfo.h"
+#include "core/base/Version.h"
+#include "ui/help_about/AboutDialog.h"
+#include "ui/help_about/HoverLink.h"
 
 #include <QEnterEvent>
 

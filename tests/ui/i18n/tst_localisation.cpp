@@ -1,8 +1,8 @@
 // The language switch on the real windows.
 
 #include "MainWindowFixture.h"
-#include "assistant/SelectorAssistant.h"
-#include "settings/SettingsDialog.h"
+#include "ui/assistant/SelectorAssistant.h"
+#include "ui/settings/SettingsDialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,10 +1,11 @@
+#include "EventWatcher.h"
 #include "MainWindowFixture.h"
-#include "app/CommandLine.h"
-#include "app/Installation.h"
-#include "i18n/UiTexts.h"
-#include "main_window/RegionSplitter.h"
-#include "reference/ReferencePanel.h"
-#include "structure_view/AnalysisController.h"
+#include "core/app/CommandLine.h"
+#include "core/app/Installation.h"
+#include "core/i18n/UiTexts.h"
+#include "ui/reference/ReferencePanel.h"
+#include "ui/structure_view/AnalysisController.h"
+#include "ui/widgets/RegionSplitter.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -19,25 +20,6 @@ void pressKey(QWidget *w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifi
 {
     QTest::keyClick(w, key, mods);
 }
-
-// How many events of one type an object receives while this lives.
-class EventCount : public QObject
-{
-public:
-    EventCount(QObject *watched, QEvent::Type type) : m_type(type) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == m_type)
-            ++count;
-        return false;
-    }
-
-private:
-    QEvent::Type m_type;
-};
 
 } // namespace
 
@@ -411,13 +393,13 @@ private slots:
         f->open();
         QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
         QWidget *bar = f->find("statusBar");
-        EventCount layouts(bar, QEvent::LayoutRequest);
+        const EventWatcher layouts(bar, QEvent::LayoutRequest);
         f->type(QStringLiteral("p { color: red; }"));
         pressKey(f->editor(), Qt::Key_Return);
         QTest::qWait(50);
         QCOMPARE(f->field(0), QStringLiteral("2:1"));
         QCOMPARE(f->field(1), QStringLiteral("geändert"));
-        QCOMPARE(layouts.count, 0);
+        QCOMPARE(layouts.count(), 0);
     }
 
     void ctrlNStartsANewDocument()

@@ -1,4 +1,4 @@
-#include "pictures/Pictures.h"
+#include "ui/pictures/Pictures.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,11 +1,11 @@
 // The preview in the real browser engine.
 
 #include "TestFiles.h"
-#include "analysis/StyleSheetParser.h"
-#include "app/Startup.h"
-#include "app/WholeFile.h"
-#include "preview/PreviewPage.h"
-#include "preview/WebEnginePreview.h"
+#include "core/analysis/StyleSheetParser.h"
+#include "core/base/WholeFile.h"
+#include "core/preview/PreviewPage.h"
+#include "ui/app/Startup.h"
+#include "ui/preview/WebEnginePreview.h"
 
 #include <QAction>
 #include <QApplication>

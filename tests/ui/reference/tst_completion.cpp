@@ -1,8 +1,8 @@
 // Completion in the real main window, from the shipped reference data.
 
 #include "MainWindowFixture.h"
-#include "reference/CompletionController.h"
-#include "reference/PropertyTips.h"
+#include "ui/reference/CompletionController.h"
+#include "ui/reference/PropertyTips.h"
 
 namespace {
 

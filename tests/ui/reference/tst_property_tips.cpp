@@ -1,7 +1,7 @@
 // What a property takes, as a call tip in the real main window.
 
 #include "MainWindowFixture.h"
-#include "reference/PropertyTips.h"
+#include "ui/reference/PropertyTips.h"
 
 class TestPropertyTips : public QObject
 {

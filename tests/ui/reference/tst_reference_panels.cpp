@@ -1,7 +1,7 @@
 // The reference panels on the real main window: clicks show values, double-clicks insert.
 
 #include "MainWindowFixture.h"
-#include "i18n/UiTexts.h"
+#include "core/i18n/UiTexts.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // The settings dialog of the real main window, on a program folder of its own.
 
 #include "MainWindowFixture.h"
-#include "editor/highlighter/CssLexer.h"
-#include "settings/SettingsDialog.h"
-#include "structure_view/AnalysisController.h"
+#include "ui/editor/highlighter/CssLexer.h"
+#include "ui/settings/SettingsDialog.h"
+#include "ui/structure_view/AnalysisController.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -162,6 +162,21 @@ private slots:
     {
         dialog->findChild<QComboBox *>(QStringLiteral("fontSizeBox"))->setEditText(QStringLiteral("1x"));
         QCOMPARE(f->dialogs.askedTexts(), QStringList{QString::fromUtf8("'1x' ist kein gültiger Integerwert.")});
+    }
+
+    // "Übernehmen" after a size that is none keeps the last size that was one, in the
+    // editor and in the file, as the next start reads it.
+    void aSizeThatIsNoneKeepsTheLastSize()
+    {
+        auto *size = dialog->findChild<QComboBox *>(QStringLiteral("fontSizeBox"));
+        size->setEditText(QStringLiteral("14"));
+        size->setEditText(QStringLiteral("1x"));
+        dialog->findChild<QPushButton *>(QStringLiteral("applyButton"))->click();
+        QCOMPARE(f->dialogs.askedTexts(), QStringList{QString::fromUtf8("'1x' ist kein gültiger Integerwert.")});
+        QVERIFY(f->contents(QStringLiteral("einstellungen.ini")).contains("[Font]\r\nFont=Courier New\r\nSize=14\r\n"));
+        QCOMPARE(f->editor()->lexer()->font(int(HighlighterAttributes::Attribute::Identifier)).pointSize(), 14);
+        f->open();
+        QCOMPARE(f->editor()->lexer()->font(int(HighlighterAttributes::Attribute::Identifier)).pointSize(), 14);
     }
 
     void addingTwiceGivesTwoEntries()

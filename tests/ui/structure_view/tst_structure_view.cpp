@@ -1,10 +1,10 @@
 // The analysis views on the real main window, as the user types.
 
 #include "MainWindowFixture.h"
-#include "preview/WebEnginePreview.h"
-#include "settings/IniFile.h"
-#include "structure_view/AnalysisController.h"
-#include "structure_view/StructureView.h"
+#include "core/settings/IniFile.h"
+#include "ui/preview/WebEnginePreview.h"
+#include "ui/structure_view/AnalysisController.h"
+#include "ui/structure_view/StructureView.h"
 
 #include <QLabel>
 #include <QMenu>

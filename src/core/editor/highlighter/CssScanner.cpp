@@ -1,4 +1,4 @@
-#include "CssScanner.h"
+#include "core/editor/highlighter/CssScanner.h"
 
 #include <array>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "FindReplace.h"
+#include "core/editor/search/FindReplace.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "CssLexer.h"
+#include "ui/editor/highlighter/CssLexer.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HighlighterAttributes.h"
-#include "editor/highlighter/CssScanner.h"
+#include "core/editor/highlighter/CssScanner.h"
+#include "ui/editor/highlighter/HighlighterAttributes.h"
 
 #include <QFont>
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "editor/highlighter/CssScanner.h"
+#include "core/editor/highlighter/CssScanner.h"
 
 #include <QColor>
 #include <QObject>
 #include <QString>
 
 #include <array>
+
+struct EditorSettings;
 
 // The CSS highlighter's display attributes: one set for the program, shared by every
 // editor that colours with it, so that a change shows in all of them at once.
@@ -37,6 +39,8 @@ public:
     const Style &style(Attribute a) const { return m_styles[size_t(a)]; }
     void setForeground(Attribute a, const QColor &colour);
     void setBold(Attribute a, bool bold);
+    // The boldness and colours of keys, identifiers and numbers the settings hold.
+    void apply(const EditorSettings &settings);
 
     // The attribute a token kind is drawn with; the end of a line is drawn as space.
     static Attribute attributeOf(TokenKind kind);
@@ -47,3 +51,6 @@ signals:
 private:
     std::array<Style, kAttributeCount> m_styles;
 };
+
+// The colour a stored number stands for; invalid for "no colour" and "default".
+QColor colourOf(quint32 number);

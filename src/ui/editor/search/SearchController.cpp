@@ -1,11 +1,11 @@
-#include "SearchController.h"
+#include "ui/editor/search/SearchController.h"
 
-#include "editor/ChangeBatch.h"
+#include "ui/editor/ChangeBatch.h"
 
-#include "editor/UndoGroup.h"
+#include "ui/editor/UndoGroup.h"
 
-#include "app/Dialogs.h"
-#include "editor/SheetEditor.h"
+#include "core/app/Dialogs.h"
+#include "ui/editor/SheetEditor.h"
 
 #include <QApplication>
 

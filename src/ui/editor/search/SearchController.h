@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/search/FindReplace.h"
-#include "editor/search/SearchState.h"
+#include "core/editor/search/FindReplace.h"
+#include "core/editor/search/SearchState.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "editor/highlighter/CssScanner.h"
+#include "core/editor/highlighter/CssScanner.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "editor/search/FindReplace.h"
+#include "core/editor/search/FindReplace.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The highlighter in the real editor control.
 
-#include "editor/SheetEditor.h"
-#include "editor/highlighter/CssLexer.h"
+#include "ui/editor/SheetEditor.h"
+#include "ui/editor/highlighter/CssLexer.h"
 
 #include <QTest>
 

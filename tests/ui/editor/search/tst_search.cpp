@@ -1,7 +1,7 @@
 // Search and replace on the real main window, with scripted dialogs.
 
 #include "MainWindowFixture.h"
-#include "editor/search/FindReplace.h"
+#include "core/editor/search/FindReplace.h"
 
 using FindReplace::ReplaceAnswer;
 using FindReplace::SearchState;

@@ -1,4 +1,4 @@
-#include "WholeFile.h"
+#include "core/base/WholeFile.h"
 
 #include <QStringDecoder>
 

@@ -1,10 +1,10 @@
-#include "FontList.h"
+#include "core/reference/FontList.h"
 
-#include "AppError.h"
-#include "Collation.h"
-#include "document/TextFileFormat.h"
+#include "core/base/AppError.h"
+#include "core/base/Collation.h"
+#include "core/document/TextFileFormat.h"
 
-#include "WholeFile.h"
+#include "core/base/WholeFile.h"
 
 #include <QRegularExpression>
 

@@ -1,10 +1,11 @@
-#include "app/AppError.h"
-#include "app/AppPaths.h"
-#include "app/SharedRoutines.h"
+#include "core/base/AppError.h"
+#include "core/base/AppPaths.h"
+#include "core/base/Centring.h"
+#include "core/base/Version.h"
 
 #include <QTest>
 
-class TestSharedRoutines : public QObject
+class TestBase : public QObject
 {
     Q_OBJECT
 
@@ -150,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestSharedRoutines)
-#include "tst_shared_routines.moc"
+QTEST_APPLESS_MAIN(TestBase)
+#include "tst_base.moc"

@@ -1,4 +1,4 @@
-#include "Collation.h"
+#include "core/base/Collation.h"
 
 #include <QCollator>
 

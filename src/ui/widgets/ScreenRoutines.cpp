@@ -1,6 +1,6 @@
-#include "ScreenRoutines.h"
+#include "ui/widgets/ScreenRoutines.h"
 
-#include "app/SharedRoutines.h"
+#include "core/base/Centring.h"
 
 #include <QGuiApplication>
 #include <QScreen>

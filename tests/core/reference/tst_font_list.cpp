@@ -1,5 +1,5 @@
-#include "app/AppError.h"
-#include "app/FontList.h"
+#include "core/base/AppError.h"
+#include "core/reference/FontList.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,11 @@
-#include "AppPaths.h"
+#include "core/base/AppPaths.h"
 
-#include "SharedRoutines.h"
+int lastPos(const QString &sub, const QString &s)
+{
+    if (sub.isEmpty() || s.isEmpty())
+        return 0;
+    return s.lastIndexOf(sub) + 1;
+}
 
 QString AppPaths::appDirFromExecutable(const QString &executablePath)
 {

@@ -1,6 +1,6 @@
-#include "AppError.h"
+#include "core/base/AppError.h"
 
-#include "app/WholeFile.h"
+#include "core/base/WholeFile.h"
 
 AppError AppError::cannotOpen(const QString &path)
 {

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+// 1-based position of the last occurrence of sub in s; 0 when absent or either is empty.
+int lastPos(const QString &sub, const QString &s);
+
 // The program folders. Every data path is folder + name + extension with nothing
 // between; each folder ends with exactly one "/". A program run from its own folder
 // keeps everything there; an installed one has the user's folders (set by

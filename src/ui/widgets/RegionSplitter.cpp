@@ -1,4 +1,4 @@
-#include "RegionSplitter.h"
+#include "ui/widgets/RegionSplitter.h"
 
 #include <QMouseEvent>
 #include <QPainter>

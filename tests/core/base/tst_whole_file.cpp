@@ -1,6 +1,6 @@
 // Whole files read and written with the system's calls.
 
-#include "app/WholeFile.h"
+#include "core/base/WholeFile.h"
 
 #include "FileSizeLimit.h"
 #include "TestFiles.h"

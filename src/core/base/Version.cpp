@@ -1,15 +1,8 @@
-#include "SharedRoutines.h"
+#include "core/base/Version.h"
 
-#include "AppError.h"
+#include "core/base/AppError.h"
 
 #include <QRegularExpression>
-
-int lastPos(const QString &sub, const QString &s)
-{
-    if (sub.isEmpty() || s.isEmpty())
-        return 0;
-    return s.lastIndexOf(sub) + 1;
-}
 
 QString versionString(const QString &fileVersion)
 {
@@ -35,10 +28,4 @@ QString buildFileVersion()
 QString versionString()
 {
     return versionString(buildFileVersion());
-}
-
-QPoint centredPosition(const QSize &screen, const QSize &window)
-{
-    // C++ integer division truncates toward zero, as required for negative results.
-    return {(screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2};
 }

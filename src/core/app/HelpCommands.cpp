@@ -1,7 +1,7 @@
-#include "HelpCommands.h"
+#include "core/app/HelpCommands.h"
 
-#include "app/Dialogs.h"
-#include "i18n/UiTexts.h"
+#include "core/app/Dialogs.h"
+#include "core/i18n/UiTexts.h"
 
 #include <QFileInfo>
 #include <QUrl>

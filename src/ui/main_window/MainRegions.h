@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/settings/WindowSettings.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class EditorPane;
+class MainToolBar;
+class ParserInfoTree;
+class PreviewDisplay;
+class QTabWidget;
+class ReferencePanel;
+class RegionSplitter;
+class SheetEditor;
+class StructureView;
+
+// The main window's surface: the tool bar over the analysis on the left, the editor,
+// the reference panel on the right, and the preview below them, with the splitters
+// between. Which side regions show is a value the window sets and keeps.
+class MainRegions : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Makes the preview's control inside its tab; the browser engine when null.
+    explicit MainRegions(const std::function<PreviewDisplay *(QWidget *parent)> &previewFactory,
+                         QWidget *parent = nullptr);
+
+    MainToolBar *toolBar() const { return m_toolBar; }
+    StructureView *structure() const { return m_structure; }
+    EditorPane *editorPane() const { return m_editorPane; }
+    SheetEditor *editor() const;
+    ReferencePanel *referencePanel() const { return m_referencePanel; }
+    PreviewDisplay *previewView() const { return m_previewView; }
+    ParserInfoTree *parserInfoTree() const { return m_parserInfoTree; }
+
+    PanelVisibility visibility() const { return m_visibility; }
+    void setVisibility(const PanelVisibility &visibility);
+
+    // The window's outer height changed: the reference panel shares its height anew.
+    void windowResized(int windowOuterHeight);
+
+signals:
+    void visibilityChanged(const PanelVisibility &visibility);
+
+private:
+    PanelVisibility m_visibility;
+    MainToolBar *m_toolBar = nullptr;
+    QTabWidget *m_analysisTabs = nullptr;
+    StructureView *m_structure = nullptr;
+    RegionSplitter *m_analysisSplitter = nullptr;
+    EditorPane *m_editorPane = nullptr;
+    ReferencePanel *m_referencePanel = nullptr;
+    QTabWidget *m_previewTabs = nullptr;
+    PreviewDisplay *m_previewView = nullptr;
+    ParserInfoTree *m_parserInfoTree = nullptr;
+    RegionSplitter *m_previewSplitter = nullptr;
+};
