@@ -3,6 +3,7 @@
 #include "core/base/AppError.h"
 #include "core/document/DocumentFile.h"
 #include "core/i18n/UiTexts.h"
+#include "ui/editor/ChangeBatch.h"
 #include "ui/editor/SheetEditor.h"
 
 DocumentController::DocumentController(SheetEditor &editor, Dialogs &dialogs, const UiTexts &texts, QObject *parent)
@@ -14,6 +15,7 @@ DocumentController::DocumentController(SheetEditor &editor, Dialogs &dialogs, co
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
     connect(&m_settle, &QTimer::timeout, this, &DocumentController::checkFileOnDisk);
     connect(&m_editor, &SheetEditor::changed, this, &DocumentController::noteChange);
+    connect(&m_editor, &SheetEditor::textReplaced, this, &DocumentController::noteChange);
 }
 
 void DocumentController::setFileName(const QString &fileName)
@@ -60,11 +62,11 @@ void DocumentController::checkFileOnDisk()
     if (!reload)
         return; // the stamp stays: a later save asks before overwriting
     const int line = m_editor.caretLine();
+    ChangeBatch batch(m_editor); // the new text is reported with the caret back on its line
     if (!m_dialogs.reportFailure([this] { load(m_fileName); }))
         return;
     watchFile();
     m_editor.setCaretPosition(line, 1);
-    emit textReplaced();
 }
 
 void DocumentController::load(const QString &path)
@@ -170,6 +172,7 @@ void DocumentController::newDocument()
 
 void DocumentController::clearDocument()
 {
+    ChangeBatch batch(m_editor); // the empty text is reported with its name gone
     m_fileGone = false;
     m_editor.clearAll();
     emit modifiedChanged(false);
@@ -180,7 +183,6 @@ void DocumentController::clearDocument()
     watchFile();
     m_format = TextFileFormat::Format{m_format.lineEnd}; // the line-end style stays as it was
     emit closeAvailable(false);
-    emit textReplaced();
 }
 
 void DocumentController::open()
@@ -190,11 +192,8 @@ void DocumentController::open()
     const QString path = m_dialogs.openStyleSheetFile();
     if (path.isEmpty())
         return;
-    load(path);
-    setFileName(path);
-    watchFile();
+    loadAsDocument(path);
     emit closeAvailable(true);
-    emit textReplaced();
 }
 
 DocumentController::SaveOutcome DocumentController::save()
@@ -245,21 +244,23 @@ void DocumentController::dropFiles(const QStringList &paths)
     for (const QString &path : paths) {
         if (!maybeSave(BoxKind::Plain, m_texts.text(UiText::SaveChangesQuestion)))
             return;
-        load(path);
-        setFileName(path);
-        watchFile();
+        loadAsDocument(path);
         m_dialogs.message(BoxKind::Plain, path, Buttons::Ok);
-        emit textReplaced();
     }
 }
 
 void DocumentController::openFromCommandLine(const QString &argument)
 {
-    load(argument);
-    setFileName(argument);
-    watchFile();
+    loadAsDocument(argument);
     emit closeAvailable(true);
-    emit textReplaced();
+}
+
+void DocumentController::loadAsDocument(const QString &path)
+{
+    ChangeBatch batch(m_editor); // the new text is reported with its file name
+    load(path);
+    setFileName(path);
+    watchFile();
 }
 
 void DocumentController::undoFromMenu()

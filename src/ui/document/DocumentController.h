@@ -64,8 +64,6 @@ signals:
     void closeAvailable(bool available);
     void undoAvailable(bool available);
     void redoAvailable(bool available);
-    // New, Open and a reload put another text into the editor.
-    void textReplaced();
     // Another program deleted the file, or moved it away: the text is only in the window.
     void fileGone(const QString &note);
 
@@ -83,6 +81,8 @@ private:
     // Empties the editor for a new, untitled sheet, without asking.
     void clearDocument();
     void load(const QString &path);
+    // Reads the file into the editor and makes it the document's file.
+    void loadAsDocument(const QString &path);
     bool write(const QString &path);
     void showSaved();
     void showLineEnds();

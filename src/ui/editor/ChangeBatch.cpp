@@ -9,7 +9,13 @@ ChangeBatch::ChangeBatch(SheetEditor &editor) : m_editor(editor)
 
 ChangeBatch::~ChangeBatch()
 {
-    if (--m_editor.m_batchDepth == 0 && m_editor.m_changePending) {
+    if (--m_editor.m_batchDepth != 0)
+        return;
+    if (m_editor.m_replacePending) {
+        m_editor.m_replacePending = false;
+        emit m_editor.textReplaced();
+    }
+    if (m_editor.m_changePending) {
         m_editor.m_changePending = false;
         emit m_editor.changed();
     }

@@ -2,7 +2,8 @@
 
 class SheetEditor;
 
-// Coalesces the edits of one user action into one change report.
+// Coalesces the edits of one user action into one change report; a new text is
+// reported at the end too, with whatever else the action set (a file name).
 class ChangeBatch
 {
 public:

@@ -233,6 +233,10 @@ void SheetEditor::setWholeText(QString text, bool hasLines)
     send(SCI_CHOOSECARETX);
     --m_silent;
     emit caretMoved(); // the control does not count a new text as a caret move
+    if (m_batchDepth == 0)
+        emit textReplaced();
+    else
+        m_replacePending = true;
 }
 
 void SheetEditor::insertRecordedLine(int index, const QString &text)

@@ -124,6 +124,9 @@ public:
 signals:
     // After every edit recorded for undo, once the modified flag is up to date.
     void changed();
+    // The whole text was replaced (a file read, New, Close): another sheet, not an edit.
+    // Inside a ChangeBatch, reported at its end, with what else the action changed.
+    void textReplaced();
     // After a key press in the editor, once the editor has acted on it.
     void keyReport();
     // After a click in the editor has placed the caret.
@@ -181,6 +184,7 @@ private:
     long m_reportedCaret = 0; // the caret position last reported as moved
     bool m_caretCheckQueued = false; // the caret of an undo or redo is still to be reported
     bool m_changePending = false;
+    bool m_replacePending = false;
     int m_selectionMode = SC_SEL_STREAM; // how Shift with a movement key selects
     // An empty text is either no line at all (a new document, an empty file) or one
     // empty line; the control cannot tell the two apart.

@@ -43,15 +43,9 @@ SheetSession::SheetSession(MainRegions &regions, const AppPaths &paths, Dialogs 
     m_propertyTips = new PropertyTips(m_editor, std::move(grammar), m_texts, this);
     m_search = std::make_unique<SearchController>(m_editor, m_dialogs, m_showNote);
 
-    // Text that came in without the editor's change report: a file read.
-    connect(m_document, &DocumentController::textReplaced, this, [this] {
-        m_analysis->startSheet();
-        m_analysis->analyseSheet();
-        m_document->noteChange();
-        m_editor.setFocus();
-    });
     connect(m_document, &DocumentController::fileNameChanged, m_analysis, &AnalysisController::setDocumentFileName);
-    connect(&m_editor, &SheetEditor::changed, &m_editor, [this] { m_editor.setFocus(); });
+    for (auto report : {&SheetEditor::changed, &SheetEditor::textReplaced})
+        connect(&m_editor, report, &m_editor, [this] { m_editor.setFocus(); });
     connect(&m_editor, &SheetEditor::filesDropped, this, &SheetSession::dropFiles);
 
     StructureView *structure = regions.structure();

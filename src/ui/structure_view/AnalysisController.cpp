@@ -15,6 +15,10 @@ AnalysisController::AnalysisController(SheetEditor &editor, StructureView &view,
 {
     connect(&m_view, &StructureView::parseRequested, this, &AnalysisController::parseSheet);
     connect(&m_editor, &SheetEditor::changed, this, &AnalysisController::analyseSheet);
+    connect(&m_editor, &SheetEditor::textReplaced, this, [this] {
+        startSheet();
+        analyseSheet();
+    });
 }
 
 void AnalysisController::setDocumentFileName(const QString &fileName)

@@ -1,4 +1,5 @@
 #include "EventWatcher.h"
+#include "ui/editor/ChangeBatch.h"
 #include "ui/editor/EditorPane.h"
 #include "ui/editor/SheetEditor.h"
 #include "ui/editor/UndoGroup.h"
@@ -332,6 +333,27 @@ private slots:
         paints = 0;
         press(editor, key(Qt::Key_Right)); // a move is painted at the next frame as ever
         QCOMPARE(paints, 0);
+    }
+
+    // A new text is another sheet, not an edit: reported as such, once, and at the end
+    // of the action it came with, so that listeners see the rest of that action too.
+    void aNewTextIsReportedOnceAtTheEndOfItsAction()
+    {
+        QSignalSpy replaced(editor, &SheetEditor::textReplaced);
+        QSignalSpy changed(editor, &SheetEditor::changed);
+        editor->setLines({"a {}"});
+        QCOMPARE(replaced.count(), 1);
+        QCOMPARE(changed.count(), 0);
+        {
+            ChangeBatch batch(*editor);
+            editor->setLines({"b {}"});
+            QCOMPARE(replaced.count(), 1);
+        }
+        QCOMPARE(replaced.count(), 2);
+        QCOMPARE(changed.count(), 0);
+        editor->appendRecordedLines({"c {}"});
+        QCOMPARE(replaced.count(), 2);
+        QCOMPARE(changed.count(), 1);
     }
 
     // Lines added from code must never make a later undo hit the wrong characters.
