@@ -1,5 +1,8 @@
 #include "ui/main_window/MainStatusBar.h"
 
+#include "ui/document/DocumentController.h"
+#include "ui/editor/SheetEditor.h"
+
 #include <QLabel>
 
 namespace {
@@ -43,6 +46,20 @@ void MainStatusBar::showCaretPosition(int line, int column)
 void MainStatusBar::showModified(bool modified)
 {
     m_modifiedField->setText(modified ? QStringLiteral("geändert") : QString());
+}
+
+void MainStatusBar::follow(const DocumentController &document, const SheetEditor &editor)
+{
+    showCaretPosition(0, 0);
+    showFileName(document.shownName());
+    connect(&document, &DocumentController::modifiedChanged, this, &MainStatusBar::showModified);
+    connect(&document, &DocumentController::fileNameChanged, this,
+            [this, &document] { showFileName(document.shownName()); });
+    connect(&document, &DocumentController::fileGone, this, &MainStatusBar::showSearchNote);
+    // Keys, clicks, undo, commands and searches move the caret: the field follows every move.
+    const auto showCaret = [this, &editor] { showCaretPosition(editor.caretLine(), editor.caretCharacterColumn()); };
+    for (auto report : {&SheetEditor::keyReport, &SheetEditor::clickReport, &SheetEditor::caretMoved})
+        connect(&editor, report, this, showCaret);
 }
 
 void MainStatusBar::showFileName(const QString &name)

@@ -2,7 +2,9 @@
 
 #include <QStatusBar>
 
+class DocumentController;
 class QLabel;
+class SheetEditor;
 
 // The status bar: the caret's place, the "geändert" marker, the file name and the
 // search's note.
@@ -12,6 +14,9 @@ class MainStatusBar : public QStatusBar
 
 public:
     explicit MainStatusBar(QWidget *parent = nullptr);
+
+    // Shows the document's state and the editor's caret from now on.
+    void follow(const DocumentController &document, const SheetEditor &editor);
 
     void showCaretPosition(int line, int column);
     void showModified(bool modified);

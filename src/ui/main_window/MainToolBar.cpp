@@ -1,8 +1,11 @@
 #include "ui/main_window/MainToolBar.h"
 
+#include "ui/main_window/MainActions.h"
+
 #include "core/i18n/UiTexts.h"
 #include "ui/pictures/Pictures.h"
 
+#include <QAction>
 #include <QToolButton>
 
 #include <optional>
@@ -50,4 +53,13 @@ MainToolBar::MainToolBar(QWidget *parent) : QWidget(parent)
     }
     m_saveButton->setEnabled(false);
     m_closeButton->setEnabled(false);
+}
+
+void MainToolBar::runOnClick(const MainActions &a)
+{
+    connect(m_newButton, &QToolButton::clicked, a.newDocument, &QAction::trigger);
+    connect(m_openButton, &QToolButton::clicked, a.open, &QAction::trigger);
+    connect(m_saveButton, &QToolButton::clicked, a.save, &QAction::trigger);
+    connect(m_closeButton, &QToolButton::clicked, a.close, &QAction::trigger);
+    connect(m_printButton, &QToolButton::clicked, a.print, &QAction::trigger);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QToolButton;
+struct MainActions;
 
 // The main tool bar: large buttons with captions under their pictures, placed as the
 // design has them. The buttons carry their own captions and hints.
@@ -12,6 +13,9 @@ class MainToolBar : public QWidget
 
 public:
     explicit MainToolBar(QWidget *parent = nullptr);
+
+    // The buttons run the menu's commands of the same name.
+    void runOnClick(const MainActions &actions);
 
     QToolButton *newButton() const { return m_newButton; }
     QToolButton *openButton() const { return m_openButton; }

@@ -8,7 +8,6 @@
 #include "core/settings/WindowSettings.h"
 #include "ui/assistant/SelectorAssistant.h"
 #include "ui/document/DocumentController.h"
-#include "ui/editor/EditorPane.h"
 #include "ui/editor/SheetEditor.h"
 #include "ui/editor/highlighter/HighlighterAttributes.h"
 #include "ui/help_about/AboutDialog.h"
@@ -62,8 +61,6 @@ MainWindow::MainWindow(const AppPaths &paths, Dialogs &dialogs, const QString &c
     connectSession();
 
     m_regions->structure()->setStatus(ParserStatus::NotAnalysed, QStringLiteral("Parserinformationen"));
-    m_statusBar->showCaretPosition(0, 0);
-    m_statusBar->showFileName(document().shownName());
     setAcceptDrops(true);
     centreOnScreen(*this);
     m_session->loadReferenceData();
@@ -121,30 +118,14 @@ void MainWindow::connectActions()
                 [this, i] { HelpCommands::openWebLink(m_dialogs, m_texts, QString::fromLatin1(kWebLinks[i])); });
 
     // The tool bar's buttons run the same commands.
-    const MainToolBar *bar = m_regions->toolBar();
-    connect(bar->newButton(), &QToolButton::clicked, a.newDocument, &QAction::trigger);
-    connect(bar->openButton(), &QToolButton::clicked, a.open, &QAction::trigger);
-    connect(bar->saveButton(), &QToolButton::clicked, a.save, &QAction::trigger);
-    connect(bar->closeButton(), &QToolButton::clicked, a.close, &QAction::trigger);
-    connect(bar->printButton(), &QToolButton::clicked, a.print, &QAction::trigger);
+    MainToolBar *bar = m_regions->toolBar();
+    bar->runOnClick(a);
     connect(bar->assistantButton(), &QToolButton::clicked, this, [this] { assistantDialog().exec(); });
 }
 
 void MainWindow::connectSession()
 {
-    DocumentController *document = &m_session->document();
-    connect(document, &DocumentController::saveAvailable, m_regions->toolBar()->saveButton(), &QWidget::setEnabled);
-    connect(document, &DocumentController::closeAvailable, m_regions->toolBar()->closeButton(), &QWidget::setEnabled);
-    connect(document, &DocumentController::undoAvailable, m_regions->editorPane()->undoButton(), &QWidget::setEnabled);
-    connect(document, &DocumentController::redoAvailable, m_regions->editorPane()->redoButton(), &QWidget::setEnabled);
-    connect(document, &DocumentController::modifiedChanged, m_statusBar, &MainStatusBar::showModified);
-    connect(document, &DocumentController::fileNameChanged, this,
-            [this] { m_statusBar->showFileName(m_session->document().shownName()); });
-    connect(document, &DocumentController::fileGone, m_statusBar, &MainStatusBar::showSearchNote);
-    // Keys, clicks, undo, commands and searches move the caret: the field follows every move.
-    connect(editor(), &SheetEditor::keyReport, this, &MainWindow::showCaretPosition);
-    connect(editor(), &SheetEditor::clickReport, this, &MainWindow::showCaretPosition);
-    connect(editor(), &SheetEditor::caretMoved, this, &MainWindow::showCaretPosition);
+    m_statusBar->follow(m_session->document(), *editor());
     connect(m_regions, &MainRegions::visibilityChanged, this, &MainWindow::showVisibility);
 }
 
@@ -243,11 +224,6 @@ void MainWindow::onActivated()
     if (restore)
         m_regions->setVisibility(PanelVisibility::read(IniFile(paths().settingsFile())));
     m_inActivation = false;
-}
-
-void MainWindow::showCaretPosition()
-{
-    m_statusBar->showCaretPosition(editor()->caretLine(), editor()->caretCharacterColumn());
 }
 
 // ---- choices ----

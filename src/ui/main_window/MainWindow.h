@@ -65,7 +65,6 @@ private:
     // The editor, its colours and the analysis's reading follow the settings.
     void applySettings(const EditorSettings &settings);
     void onActivated();
-    void showCaretPosition();
     // The ticks of the view menu follow the regions; a choice is kept in the settings file.
     void showVisibility(const PanelVisibility &visibility);
     void chooseVisibility();

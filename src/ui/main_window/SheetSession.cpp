@@ -7,12 +7,14 @@
 #include "core/reference/FontList.h"
 #include "ui/document/DocumentController.h"
 #include "ui/document/Printing.h"
+#include "ui/editor/EditorPane.h"
 #include "ui/editor/SheetEditor.h"
 #include "ui/editor/highlighter/CssLexer.h"
 #include "ui/editor/highlighter/HighlighterAttributes.h"
 #include "ui/editor/search/SearchController.h"
 #include "ui/main_window/MainActions.h"
 #include "ui/main_window/MainRegions.h"
+#include "ui/main_window/MainToolBar.h"
 #include "ui/reference/CompletionController.h"
 #include "ui/reference/PropertyTips.h"
 #include "ui/reference/ReferenceController.h"
@@ -22,6 +24,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPrinter>
+#include <QToolButton>
 
 SheetSession::SheetSession(MainRegions &regions, const AppPaths &paths, Dialogs &dialogs, UiTexts &texts,
                            std::function<void(const QString &)> showNote, QObject *parent)
@@ -47,6 +50,10 @@ SheetSession::SheetSession(MainRegions &regions, const AppPaths &paths, Dialogs 
     for (auto report : {&SheetEditor::changed, &SheetEditor::textReplaced})
         connect(&m_editor, report, &m_editor, [this] { m_editor.setFocus(); });
     connect(&m_editor, &SheetEditor::filesDropped, this, &SheetSession::dropFiles);
+    connect(m_document, &DocumentController::saveAvailable, regions.toolBar()->saveButton(), &QWidget::setEnabled);
+    connect(m_document, &DocumentController::closeAvailable, regions.toolBar()->closeButton(), &QWidget::setEnabled);
+    connect(m_document, &DocumentController::undoAvailable, regions.editorPane()->undoButton(), &QWidget::setEnabled);
+    connect(m_document, &DocumentController::redoAvailable, regions.editorPane()->redoButton(), &QWidget::setEnabled);
 
     StructureView *structure = regions.structure();
     connect(structure, &StructureView::errorPlaceActivated, this, &SheetSession::goToError);
