@@ -53,6 +53,14 @@ SheetEditor::SheetEditor(QWidget *parent)
         }
     });
     connect(this, &QsciScintilla::linesChanged, this, &SheetEditor::updateGutterWidth);
+    // The list and the tips' notices, in the editor's own terms.
+    connect(this, &QsciScintillaBase::SCN_CHARADDED, this, &SheetEditor::characterTyped);
+    connect(this, qOverload<const char *, int>(&QsciScintillaBase::SCN_USERLISTSELECTION), this,
+            [this](const char *item, int) { emit listItemChosen(QString::fromUtf8(item)); });
+    connect(this, &QsciScintillaBase::SCN_AUTOCCANCELLED, this, &SheetEditor::listCancelled);
+    connect(this, &QsciScintillaBase::SCN_DWELLSTART, this,
+            [this](int position, int x, int y) { emit hoverStarted(position, QPoint(x, y)); });
+    connect(this, &QsciScintillaBase::SCN_DWELLEND, this, [this](int, int, int) { emit hoverEnded(); });
     connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, [this](int value) {
         const long top = send(SCI_DOCLINEFROMVISIBLE, value) + 1;
         QToolTip::showText(QCursor::pos(), QStringLiteral("Top Line: %1").arg(top), this);
@@ -91,6 +99,13 @@ void SheetEditor::configure()
     setAutoIndent(false); // Enter does its own indenting and trimming
     send(SCI_SETVIRTUALSPACEOPTIONS, SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION);
     setBraceMatching(SloppyBraceMatch);
+
+    // The completion list comes ranked; the control sorts a copy for its own search.
+    send(SCI_AUTOCSETSEPARATOR, '\n');
+    send(SCI_AUTOCSETMAXHEIGHT, 12);
+    send(SCI_AUTOCSETIGNORECASE, 1);
+    send(SCI_AUTOCSETORDER, SC_ORDER_CUSTOM);
+    send(SCI_SETMOUSEDWELLTIME, 600); // the tips over a name
 
     setCaretLineVisible(true);
     setCaretLineBackgroundColor(QColor(244, 209, 128));
@@ -558,6 +573,69 @@ void SheetEditor::apply(const EditorSettings &settings)
     setCompletionEnabled(settings.completion);
     setPropertyTipsEnabled(settings.propertyTips);
     setUnknownNamesMarked(settings.unknownNames);
+}
+
+// ---- the text in bytes, the list and the tip ----
+
+long SheetEditor::caretOffset() const
+{
+    return send(SCI_GETCURRENTPOS);
+}
+
+long SheetEditor::textLength() const
+{
+    return send(SCI_GETLENGTH);
+}
+
+char SheetEditor::byteAt(long offset) const
+{
+    return offset >= 0 ? char(send(SCI_GETCHARAT, offset)) : 0;
+}
+
+QString SheetEditor::textBetween(long from, long to) const
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, from, to - from)), to - from);
+}
+
+long SheetEditor::lineEndOffset(long offset) const
+{
+    return send(SCI_GETLINEENDPOSITION, send(SCI_LINEFROMPOSITION, offset));
+}
+
+void SheetEditor::selectBetween(long from, long to)
+{
+    send(SCI_SETSEL, from, to);
+}
+
+void SheetEditor::showList(const QStringList &words)
+{
+    const QByteArray list = words.join(QLatin1Char('\n')).toUtf8();
+    SendScintilla(SCI_USERLISTSHOW, 1UL, list.constData());
+}
+
+void SheetEditor::closeList()
+{
+    send(SCI_AUTOCCANCEL);
+}
+
+bool SheetEditor::listShown() const
+{
+    return send(SCI_AUTOCACTIVE) != 0;
+}
+
+void SheetEditor::showTip(long offset, const QString &text)
+{
+    SendScintilla(SCI_CALLTIPSHOW, offset, text.toUtf8().constData());
+}
+
+void SheetEditor::hideTip()
+{
+    send(SCI_CALLTIPCANCEL);
+}
+
+bool SheetEditor::tipShown() const
+{
+    return send(SCI_CALLTIPACTIVE) != 0;
 }
 
 void SheetEditor::setEditorFont(const QString &family, int pointSize)

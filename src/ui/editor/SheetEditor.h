@@ -104,6 +104,27 @@ public:
     // with the blocks open there: readings of the lines in view and of the caret's
     // declaration start there, so a key costs them only the text near it.
     Css::Place readingPlace(long position) const;
+
+    // The text as the control holds it, in UTF-8 byte offsets, for the helpers that
+    // read around the caret or the mouse.
+    long caretOffset() const;
+    long textLength() const;
+    // The byte at `offset`; 0 outside the text.
+    char byteAt(long offset) const;
+    QString textBetween(long from, long to) const;
+    // The end of the line that holds `offset`.
+    long lineEndOffset(long offset) const;
+    void selectBetween(long from, long to);
+
+    // The completion list at the caret: the words in the order given, narrowed as the
+    // user types; listItemChosen reports the one taken.
+    void showList(const QStringList &words);
+    void closeList();
+    bool listShown() const;
+    // A tip under the text at `offset`, such as a property's syntax.
+    void showTip(long offset, const QString &text);
+    void hideTip();
+    bool tipShown() const;
     // Selects the next unknown property name after the caret, from the top again
     // past the end; false when the sheet has none.
     bool selectNextUnknownName();
@@ -137,6 +158,14 @@ signals:
     void filesDropped(const QStringList &paths);
     // Shift+Space or Ctrl+Space while completion is on.
     void completionRequested();
+    // A character typed into the text.
+    void characterTyped(int character);
+    void listItemChosen(const QString &item);
+    // The list closed without a choice (not for Escape, which the control does not report).
+    void listCancelled();
+    // The mouse rests over the text at `offset` (-1: beside it), at `at` in the viewport.
+    void hoverStarted(long offset, const QPoint &at);
+    void hoverEnded();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

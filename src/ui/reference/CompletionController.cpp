@@ -35,33 +35,21 @@ bool endsWithSemicolon(QStringView text, qsizetype caret)
 CompletionController::CompletionController(SheetEditor &editor, const ReferenceController &reference, QObject *parent)
     : QObject(parent), m_editor(editor), m_reference(reference)
 {
-    m_editor.SendScintilla(QsciScintillaBase::SCI_AUTOCSETSEPARATOR, '\n');
-    m_editor.SendScintilla(QsciScintillaBase::SCI_AUTOCSETMAXHEIGHT, 12);
-    m_editor.SendScintilla(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1);
-    // The list comes ranked; the control sorts a copy for its own search.
-    m_editor.SendScintilla(QsciScintillaBase::SCI_AUTOCSETORDER, QsciScintillaBase::SC_ORDER_CUSTOM);
     connect(&m_editor, &SheetEditor::completionRequested, this, [this] { show(true); });
-    connect(&m_editor, &QsciScintillaBase::SCN_CHARADDED, this, &CompletionController::onCharacterAdded);
-    connect(&m_editor, qOverload<const char *, int>(&QsciScintillaBase::SCN_USERLISTSELECTION), this,
-            [this](const char *selection, int) { take(QString::fromUtf8(selection)); });
+    connect(&m_editor, &SheetEditor::characterTyped, this, &CompletionController::onCharacterAdded);
+    connect(&m_editor, &SheetEditor::listItemChosen, this, &CompletionController::take);
 }
 
 CompletionController::Place CompletionController::place() const
 {
     // The context needs the text up to the caret, from a reading place before it, and
     // taking a value the rest of its line.
-    using Base = QsciScintillaBase;
     Place p;
-    const long caretBytes = m_editor.SendScintilla(Base::SCI_GETCURRENTPOS);
-    const long lineEnd = m_editor.SendScintilla(Base::SCI_GETLINEENDPOSITION,
-                                                m_editor.SendScintilla(Base::SCI_LINEFROMPOSITION, caretBytes));
+    const long caretBytes = m_editor.caretOffset();
     const Css::Place start = m_editor.readingPlace(caretBytes);
-    const long from = long(start.offset);
-    const auto *bytes
-        = reinterpret_cast<const char *>(m_editor.SendScintilla(Base::SCI_GETRANGEPOINTER, from, lineEnd - from));
-    p.text = QString::fromUtf8(bytes, caretBytes - from);
+    p.text = m_editor.textBetween(long(start.offset), caretBytes);
     p.caret = p.text.size();
-    p.text += QString::fromUtf8(bytes + caretBytes - from, lineEnd - caretBytes);
+    p.text += m_editor.textBetween(caretBytes, m_editor.lineEndOffset(caretBytes));
     p.context = CompletionContext::at(p.text, p.caret, start.blocks);
     return p;
 }
@@ -104,26 +92,24 @@ void CompletionController::show(bool asked)
     // A list that would offer only what is typed already is no help, unless asked for.
     const bool done = words.size() == 1 && words.first().compare(typed, Qt::CaseInsensitive) == 0;
     if (words.isEmpty() || (done && !asked)) {
-        m_editor.SendScintilla(QsciScintillaBase::SCI_AUTOCCANCEL);
+        m_editor.closeList();
         m_shown = Kind::None;
         return;
     }
     m_shown = p.context.kind;
-    const QByteArray list = words.join(QLatin1Char('\n')).toUtf8();
-    m_editor.SendScintilla(QsciScintillaBase::SCI_USERLISTSHOW, 1UL, list.constData());
+    m_editor.showList(words);
 }
 
 void CompletionController::onCharacterAdded(int character)
 {
     if (!m_editor.completionEnabled())
         return;
-    if (m_editor.SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE)) {
+    if (m_editor.listShown()) {
         show(false); // narrowed to what is typed now
         return;
     }
-    const long caret = m_editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-    const auto at
-        = [&](long pos) { return pos >= 0 ? m_editor.SendScintilla(QsciScintillaBase::SCI_GETCHARAT, pos) : 0; };
+    const long caret = m_editor.caretOffset();
+    const auto at = [&](long pos) { return m_editor.byteAt(pos); };
     // The second letter of a word, where a property name is expected; a blank after a
     // colon, where a value is.
     const bool secondLetter = isLetter(character) && isLetter(at(caret - 2)) && !isLetter(at(caret - 3))
@@ -146,12 +132,12 @@ void CompletionController::take(const QString &word)
         insertion += QStringLiteral(": ");
     else if (p.context.kind == Kind::Value && !endsWithSemicolon(p.text, p.caret))
         insertion += QLatin1Char(';');
-    const long caretBytes = m_editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const long caretBytes = m_editor.caretOffset();
     const long wordBytes = long(p.text.sliced(p.context.wordStart, p.caret - p.context.wordStart).toUtf8().size());
     {
         ChangeBatch batch(m_editor);
         UndoGroup group(m_editor);
-        m_editor.SendScintilla(QsciScintillaBase::SCI_SETSEL, caretBytes - wordBytes, caretBytes);
+        m_editor.selectBetween(caretBytes - wordBytes, caretBytes);
         m_editor.replaceSelection(insertion);
     }
     if (p.context.kind == Kind::Property)

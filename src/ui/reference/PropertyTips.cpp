@@ -8,8 +8,6 @@
 
 namespace {
 
-using Base = QsciScintillaBase;
-
 bool isNameByte(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
@@ -20,17 +18,16 @@ bool isNameByte(char c)
 PropertyTips::PropertyTips(SheetEditor &editor, PropertyGrammar grammar, const UiTexts &texts, QObject *parent)
     : QObject(parent), m_editor(editor), m_grammar(std::move(grammar)), m_texts(texts)
 {
-    m_editor.SendScintilla(Base::SCI_SETMOUSEDWELLTIME, 600);
     connect(&m_editor, &SheetEditor::caretMoved, this, &PropertyTips::followCaret);
     // The completion list wins while it is open (a tip would close it); the tip follows
     // once it is gone.
     const auto afterList
         = [this] { QMetaObject::invokeMethod(this, &PropertyTips::followCaret, Qt::QueuedConnection); };
-    connect(&m_editor, &Base::SCN_AUTOCCANCELLED, this, afterList);
-    connect(&m_editor, qOverload<const char *, int>(&Base::SCN_USERLISTSELECTION), this, afterList);
+    connect(&m_editor, &SheetEditor::listCancelled, this, afterList);
+    connect(&m_editor, &SheetEditor::listItemChosen, this, afterList);
     connect(&m_editor, &SheetEditor::keyReport, this, afterList); // Escape closes the list without a notice
-    connect(&m_editor, &Base::SCN_DWELLSTART, this, [this](int position, int x, int y) { onDwell(position, x, y); });
-    connect(&m_editor, &Base::SCN_DWELLEND, this, [this](int, int, int) {
+    connect(&m_editor, &SheetEditor::hoverStarted, this, &PropertyTips::onDwell);
+    connect(&m_editor, &SheetEditor::hoverEnded, this, [this] {
         if (!m_note.isEmpty()) {
             m_note.clear();
             QToolTip::hideText();
@@ -39,7 +36,7 @@ PropertyTips::PropertyTips(SheetEditor &editor, PropertyGrammar grammar, const U
     });
 }
 
-void PropertyTips::onDwell(long position, int x, int y)
+void PropertyTips::onDwell(long position, const QPoint &at)
 {
     if (position < 0)
         return;
@@ -48,7 +45,7 @@ void PropertyTips::onDwell(long position, int x, int y)
         const QStringList nearest = m_grammar.nearest(unknown, m_moreNames);
         if (!nearest.isEmpty())
             m_note += QLatin1Char('\n') + m_texts.text(UiText::DidYouMean).arg(nearest.join(QStringLiteral(", ")));
-        QToolTip::showText(m_editor.viewport()->mapToGlobal(QPoint(x, y)), m_note, m_editor.viewport());
+        QToolTip::showText(m_editor.viewport()->mapToGlobal(at), m_note, m_editor.viewport());
         return;
     }
     if (!m_editor.propertyTipsEnabled())
@@ -56,28 +53,22 @@ void PropertyTips::onDwell(long position, int x, int y)
     // The name under the mouse, when it starts a declaration: the context at its end
     // is a property's name, and a colon follows it.
     long start = position, end = position;
-    while (start > 0 && isNameByte(char(m_editor.SendScintilla(Base::SCI_GETCHARAT, start - 1))))
+    while (start > 0 && isNameByte(m_editor.byteAt(start - 1)))
         --start;
-    const long length = m_editor.SendScintilla(Base::SCI_GETLENGTH);
-    while (end < length && isNameByte(char(m_editor.SendScintilla(Base::SCI_GETCHARAT, end))))
+    const long length = m_editor.textLength();
+    while (end < length && isNameByte(m_editor.byteAt(end)))
         ++end;
     long after = end;
-    while (after < length && m_editor.SendScintilla(Base::SCI_GETCHARAT, after) == ' ')
+    while (after < length && m_editor.byteAt(after) == ' ')
         ++after;
-    if (end == start || after >= length || m_editor.SendScintilla(Base::SCI_GETCHARAT, after) != ':')
+    if (end == start || after >= length || m_editor.byteAt(after) != ':')
         return;
     const Css::Place place = m_editor.readingPlace(start);
-    const QString text = bytesBetween(place.offset, end);
+    const QString text = m_editor.textBetween(long(place.offset), end);
     const CompletionContext context = CompletionContext::at(text, text.size(), place.blocks);
-    const qsizetype nameLength = bytesBetween(start, end).size();
+    const qsizetype nameLength = m_editor.textBetween(start, end).size();
     if (context.kind == CompletionContext::Kind::Property && context.wordStart == text.size() - nameLength)
         showFor(start, text.right(nameLength), context.atRule);
-}
-
-QString PropertyTips::bytesBetween(long from, long to) const
-{
-    return QString::fromUtf8(
-        reinterpret_cast<const char *>(m_editor.SendScintilla(Base::SCI_GETRANGEPOINTER, from, to - from)), to - from);
 }
 
 QString PropertyTips::tipFor(const QString &name, const QString &atRule) const
@@ -98,11 +89,11 @@ void PropertyTips::showFor(long nameStart, const QString &name, const QString &a
         hide();
         return;
     }
-    if (tip == m_shown && nameStart == m_shownAt && m_editor.SendScintilla(Base::SCI_CALLTIPACTIVE))
+    if (tip == m_shown && nameStart == m_shownAt && m_editor.tipShown())
         return;
     m_shown = tip;
     m_shownAt = nameStart;
-    m_editor.SendScintilla(Base::SCI_CALLTIPSHOW, nameStart, tip.toUtf8().constData());
+    m_editor.showTip(nameStart, tip);
 }
 
 void PropertyTips::hide()
@@ -111,12 +102,12 @@ void PropertyTips::hide()
         return;
     m_shown.clear();
     m_shownAt = -1;
-    m_editor.SendScintilla(Base::SCI_CALLTIPCANCEL);
+    m_editor.hideTip();
 }
 
 void PropertyTips::followCaret()
 {
-    if (!m_editor.propertyTipsEnabled() || m_editor.SendScintilla(Base::SCI_AUTOCACTIVE)) {
+    if (!m_editor.propertyTipsEnabled() || m_editor.listShown()) {
         hide();
         return;
     }
@@ -131,19 +122,19 @@ void PropertyTips::showAtCaret()
     }
     // The caret's declaration, as completion sees it: its name while the caret is in
     // it (the rest of the name after the caret too), its property while in its value.
-    const long caret = m_editor.SendScintilla(Base::SCI_GETCURRENTPOS);
+    const long caret = m_editor.caretOffset();
     const Css::Place place = m_editor.readingPlace(caret);
-    const QString text = bytesBetween(place.offset, caret);
+    const QString text = m_editor.textBetween(long(place.offset), caret);
     const CompletionContext context = CompletionContext::at(text, text.size(), place.blocks);
     QString name;
     long nameStart = -1;
     if (context.kind == CompletionContext::Kind::Property && context.wordStart < text.size()) {
         long end = caret;
-        const long length = m_editor.SendScintilla(Base::SCI_GETLENGTH);
-        while (end < length && isNameByte(char(m_editor.SendScintilla(Base::SCI_GETCHARAT, end))))
+        const long length = m_editor.textLength();
+        while (end < length && isNameByte(m_editor.byteAt(end)))
             ++end;
         nameStart = long(place.offset) + long(text.left(context.wordStart).toUtf8().size());
-        name = bytesBetween(nameStart, end);
+        name = m_editor.textBetween(nameStart, end);
     } else if (context.kind == CompletionContext::Kind::Value) {
         name = context.property;
         nameStart = long(place.offset) + long(text.left(context.nameStart).toUtf8().size());

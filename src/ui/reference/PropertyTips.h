@@ -34,11 +34,10 @@ public:
 
 private:
     void followCaret();
-    void onDwell(long position, int x, int y);
+    void onDwell(long position, const QPoint &at);
     void showFor(long nameStart, const QString &name, const QString &atRule);
     void hide();
     QString tipFor(const QString &name, const QString &atRule) const;
-    QString bytesBetween(long from, long to) const; // the editor's text between two byte offsets
 
     SheetEditor &m_editor;
     PropertyGrammar m_grammar;

@@ -1,5 +1,6 @@
 // The folders of src/ are layers: each includes only itself and the folders below it,
-// and every include names its file from src/, so the layer shows where it is used.
+// and every include names its file from src/, so the layer shows where it is used. The
+// editing control's own API is spoken in the editor's folder alone.
 
 #include <QDir>
 #include <QDirIterator>
@@ -128,7 +129,7 @@ void write(const QString &path, const QByteArray &text)
 
 } // namespace
 
-class TestIncludeGraph : public QObject
+class TestArchitecture : public QObject
 {
     Q_OBJECT
 
@@ -137,6 +138,28 @@ private slots:
     {
         const QStringList violations = layerViolations(QStringLiteral(SOURCE_DIR), srcLayers());
         QVERIFY2(violations.isEmpty(), qPrintable(violations.join(QLatin1Char('\n'))));
+    }
+
+    // The editing control's raw messages and notices are spoken in the editor's folder
+    // only; everything else asks SheetEditor.
+    void controlMessagesStayInTheEditor()
+    {
+        static const QRegularExpression message(QStringLiteral("\\bSendScintilla\\b|\\bSC[IN]_[A-Z]"));
+        const QDir src(QStringLiteral(SOURCE_DIR));
+        QStringList outside;
+        QDirIterator it(src.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString file = src.relativeFilePath(path);
+            if (file.startsWith(QLatin1String("ui/editor/")))
+                continue;
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            if (message.match(QString::fromUtf8(f.readAll())).hasMatch())
+                outside << file;
+        }
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
     }
 
     // The layers themselves only go down: no folder reaches, through others, back to itself.
@@ -204,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIncludeGraph)
-#include "tst_include_graph.moc"
+QTEST_GUILESS_MAIN(TestArchitecture)
+#include "tst_architecture.moc"
