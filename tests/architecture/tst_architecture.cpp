@@ -50,7 +50,7 @@ Layers srcLayers()
         {QStringLiteral("ui/editor/search"), {core, QStringLiteral("ui/editor")}},
         {QStringLiteral("ui/preview"), {core, QStringLiteral("ui/widgets")}},
         {QStringLiteral("ui/document"), {core, QStringLiteral("ui/editor")}},
-        {QStringLiteral("ui/structure_view"),
+        {QStringLiteral("ui/analysis"),
          {core, QStringLiteral("ui/editor"), QStringLiteral("ui/pictures"), QStringLiteral("ui/preview"),
           QStringLiteral("ui/widgets")}},
         {QStringLiteral("ui/reference"),
@@ -62,7 +62,7 @@ Layers srcLayers()
         {QStringLiteral("ui/main_window"),
          {core, QStringLiteral("ui/widgets"), QStringLiteral("ui/pictures"), QStringLiteral("ui/i18n"),
           QStringLiteral("ui/editor"), QStringLiteral("ui/editor/highlighter"), QStringLiteral("ui/editor/search"),
-          QStringLiteral("ui/preview"), QStringLiteral("ui/document"), QStringLiteral("ui/structure_view"),
+          QStringLiteral("ui/preview"), QStringLiteral("ui/document"), QStringLiteral("ui/analysis"),
           QStringLiteral("ui/reference"), QStringLiteral("ui/settings"), QStringLiteral("ui/assistant"),
           QStringLiteral("ui/help_about")}},
         // The windows' roof: start-up, the real dialogs, the splash window.

@@ -17,7 +17,7 @@ inline SelectorKind selectorKind(QStringView selector)
     return SelectorKind::Element;
 }
 
-enum class ParserStatus { NotAnalysed, NoError, Error };
+enum class AnalysisStatus { NotAnalysed, NoError, Error };
 
 // How the sheet is read: by the classic walk over its braces, or as a browser reads CSS.
 enum class AnalysisSyntax { Classic, Css };
@@ -36,5 +36,5 @@ struct SheetAnalysis
     // of the rule that is not closed, or the start of the text after the last complete
     // rule that has no opening brace.
     qsizetype errorOffset = -1;
-    ParserStatus status = ParserStatus::NotAnalysed;
+    AnalysisStatus status = AnalysisStatus::NotAnalysed;
 };

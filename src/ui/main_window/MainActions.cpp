@@ -92,9 +92,9 @@ MainActions MainActions::create(QWidget *window)
                                    UiText::NextUnknownName, QKeySequence(Qt::Key_F8));
 
     a.showAnalysis
-        = makeAction(window, "actionShowAnalysis", "CSS-Parser", UiText::ViewParser, QKeySequence(Qt::Key_F4));
+        = makeAction(window, "actionShowAnalysis", "CSS-Parser", UiText::ViewAnalysis, QKeySequence(Qt::Key_F4));
     a.showReference
-        = makeAction(window, "actionShowReference", "Objekte", UiText::ViewObjects, QKeySequence(Qt::Key_F5));
+        = makeAction(window, "actionShowReference", "Objekte", UiText::ViewReference, QKeySequence(Qt::Key_F5));
     a.showPreview = makeAction(window, "actionShowPreview", "Vorschau", UiText::ViewPreview, QKeySequence(Qt::Key_F9));
     for (QAction *toggle : {a.showAnalysis, a.showReference, a.showPreview}) {
         toggle->setCheckable(true);

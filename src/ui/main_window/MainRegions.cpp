@@ -1,13 +1,13 @@
 #include "ui/main_window/MainRegions.h"
 
 #include "core/i18n/UiTexts.h"
+#include "ui/analysis/AnalysisInfoTree.h"
+#include "ui/analysis/AnalysisView.h"
 #include "ui/editor/EditorPane.h"
 #include "ui/main_window/MainToolBar.h"
 #include "ui/pictures/Pictures.h"
 #include "ui/preview/WebEnginePreview.h"
 #include "ui/reference/ReferencePanel.h"
-#include "ui/structure_view/ParserInfoTree.h"
-#include "ui/structure_view/StructureView.h"
 #include "ui/widgets/RegionSplitter.h"
 
 #include <QHBoxLayout>
@@ -35,11 +35,11 @@ MainRegions::MainRegions(const std::function<PreviewDisplay *(QWidget *parent)> 
     // The pages cover the frame's inside, and the style fills that inside at every
     // repaint of the window: without the frame a whole repaint costs a third less.
     m_analysisTabs->setDocumentMode(true);
-    m_structure = new StructureView(m_analysisTabs);
-    m_structure->setObjectName(QStringLiteral("structureView"));
-    m_analysisTabs->addTab(m_structure, Pictures::analysisPicture(Pictures::AnalysisPicture::SelectorsTab),
+    m_analysisView = new AnalysisView(m_analysisTabs);
+    m_analysisView->setObjectName(QStringLiteral("analysisView"));
+    m_analysisTabs->addTab(m_analysisView, Pictures::analysisPicture(Pictures::AnalysisPicture::SelectorsTab),
                            QStringLiteral("Selektoren"));
-    setUiTextId(m_structure, UiText::SelectorsTab);
+    setUiTextId(m_analysisView, UiText::SelectorsTab);
 
     m_editorPane = new EditorPane(middle);
     m_referencePanel = new ReferencePanel(middle);
@@ -60,7 +60,7 @@ MainRegions::MainRegions(const std::function<PreviewDisplay *(QWidget *parent)> 
     m_previewView = previewFactory ? previewFactory(m_previewTabs) : new WebEnginePreview(m_previewTabs);
     m_previewTabs->addTab(m_previewView, QStringLiteral("Vorschau"));
     setUiTextId(m_previewView, UiText::ViewPreview);
-    m_parserInfoTree = new ParserInfoTree(m_previewTabs);
+    m_parserInfoTree = new AnalysisInfoTree(m_previewTabs);
     m_previewTabs->addTab(m_parserInfoTree, QStringLiteral("Parserinformationen"));
 
     m_previewSplitter = new RegionSplitter(RegionSplitter::TargetSide::Below, m_previewTabs, middle, 4, this);

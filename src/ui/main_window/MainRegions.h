@@ -8,13 +8,13 @@
 
 class EditorPane;
 class MainToolBar;
-class ParserInfoTree;
+class AnalysisInfoTree;
 class PreviewDisplay;
 class QTabWidget;
 class ReferencePanel;
 class RegionSplitter;
 class SheetEditor;
-class StructureView;
+class AnalysisView;
 
 // The main window's surface: the tool bar over the analysis on the left, the editor,
 // the reference panel on the right, and the preview below them, with the splitters
@@ -29,12 +29,12 @@ public:
                          QWidget *parent = nullptr);
 
     MainToolBar *toolBar() const { return m_toolBar; }
-    StructureView *structure() const { return m_structure; }
+    AnalysisView *analysisView() const { return m_analysisView; }
     EditorPane *editorPane() const { return m_editorPane; }
     SheetEditor *editor() const;
     ReferencePanel *referencePanel() const { return m_referencePanel; }
     PreviewDisplay *previewView() const { return m_previewView; }
-    ParserInfoTree *parserInfoTree() const { return m_parserInfoTree; }
+    AnalysisInfoTree *analysisInfoTree() const { return m_parserInfoTree; }
 
     PanelVisibility visibility() const { return m_visibility; }
     void setVisibility(const PanelVisibility &visibility);
@@ -49,12 +49,12 @@ private:
     PanelVisibility m_visibility;
     MainToolBar *m_toolBar = nullptr;
     QTabWidget *m_analysisTabs = nullptr;
-    StructureView *m_structure = nullptr;
+    AnalysisView *m_analysisView = nullptr;
     RegionSplitter *m_analysisSplitter = nullptr;
     EditorPane *m_editorPane = nullptr;
     ReferencePanel *m_referencePanel = nullptr;
     QTabWidget *m_previewTabs = nullptr;
     PreviewDisplay *m_previewView = nullptr;
-    ParserInfoTree *m_parserInfoTree = nullptr;
+    AnalysisInfoTree *m_parserInfoTree = nullptr;
     RegionSplitter *m_previewSplitter = nullptr;
 };

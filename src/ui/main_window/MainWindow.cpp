@@ -6,6 +6,8 @@
 #include "core/base/ProductInfo.h"
 #include "core/settings/EditorSettings.h"
 #include "core/settings/WindowSettings.h"
+#include "ui/analysis/AnalysisController.h"
+#include "ui/analysis/AnalysisView.h"
 #include "ui/assistant/SelectorAssistant.h"
 #include "ui/document/DocumentController.h"
 #include "ui/editor/SheetEditor.h"
@@ -21,8 +23,6 @@
 #include "ui/preview/PreviewDisplay.h"
 #include "ui/reference/ReferenceController.h"
 #include "ui/settings/SettingsDialog.h"
-#include "ui/structure_view/AnalysisController.h"
-#include "ui/structure_view/StructureView.h"
 #include "ui/widgets/FileDrop.h"
 #include "ui/widgets/ScreenRoutines.h"
 
@@ -60,7 +60,7 @@ MainWindow::MainWindow(const AppPaths &paths, Dialogs &dialogs, const QString &c
     connectActions();
     connectSession();
 
-    m_regions->structure()->setStatus(ParserStatus::NotAnalysed, QStringLiteral("Parserinformationen"));
+    m_regions->analysisView()->setStatus(AnalysisStatus::NotAnalysed, QStringLiteral("Parserinformationen"));
     setAcceptDrops(true);
     centreOnScreen(*this);
     m_session->loadReferenceData();
@@ -97,7 +97,8 @@ void MainWindow::connectActions()
     for (QAction *toggle : {a.showAnalysis, a.showReference, a.showPreview})
         connect(toggle, &QAction::triggered, this, &MainWindow::chooseVisibility);
     connect(a.analyseByCssSyntax, &QAction::triggered, this, [this](bool on) { chooseCssSyntax(on, true); });
-    connect(m_regions->structure(), &StructureView::cssSyntaxRequested, this, [this] { chooseCssSyntax(true, true); });
+    connect(m_regions->analysisView(), &AnalysisView::cssSyntaxRequested, this,
+            [this] { chooseCssSyntax(true, true); });
     connect(m_regions->previewView(), &PreviewDisplay::animationsPlayingChosen, this, [this](bool on) {
         m_dialogs.reportFailure([&] { EditorSettings::writePreviewAnimations(IniFile(paths().settingsFile()), on); });
     });

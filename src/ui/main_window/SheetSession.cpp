@@ -5,6 +5,8 @@
 #include "core/base/Version.h"
 #include "core/i18n/UiTexts.h"
 #include "core/reference/FontList.h"
+#include "ui/analysis/AnalysisController.h"
+#include "ui/analysis/AnalysisView.h"
 #include "ui/document/DocumentController.h"
 #include "ui/document/Printing.h"
 #include "ui/editor/EditorPane.h"
@@ -18,8 +20,6 @@
 #include "ui/reference/CompletionController.h"
 #include "ui/reference/PropertyTips.h"
 #include "ui/reference/ReferenceController.h"
-#include "ui/structure_view/AnalysisController.h"
-#include "ui/structure_view/StructureView.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -36,7 +36,7 @@ SheetSession::SheetSession(MainRegions &regions, const AppPaths &paths, Dialogs 
     m_editor.setLexer(new CssLexer(*m_highlighterAttributes, m_editor.font(), &m_editor));
 
     m_document = new DocumentController(m_editor, m_dialogs, m_texts, this);
-    m_analysis = new AnalysisController(m_editor, *regions.structure(), *regions.parserInfoTree(),
+    m_analysis = new AnalysisController(m_editor, *regions.analysisView(), *regions.analysisInfoTree(),
                                         *regions.previewView(), this);
     m_reference = new ReferenceController(*regions.referencePanel(), m_editor, m_dialogs, m_texts, m_paths, this);
     m_completion = new CompletionController(m_editor, *m_reference, this);
@@ -55,14 +55,14 @@ SheetSession::SheetSession(MainRegions &regions, const AppPaths &paths, Dialogs 
     connect(m_document, &DocumentController::undoAvailable, regions.editorPane()->undoButton(), &QWidget::setEnabled);
     connect(m_document, &DocumentController::redoAvailable, regions.editorPane()->redoButton(), &QWidget::setEnabled);
 
-    StructureView *structure = regions.structure();
-    connect(structure, &StructureView::errorPlaceActivated, this, &SheetSession::goToError);
-    connect(structure, &StructureView::occurrenceRequested, this,
+    AnalysisView *structure = regions.analysisView();
+    connect(structure, &AnalysisView::errorPlaceActivated, this, &SheetSession::goToError);
+    connect(structure, &AnalysisView::occurrenceRequested, this,
             [this](int occurrence) { moveCaretTo(m_analysis->rulePlace(occurrence)); });
-    connect(structure, &StructureView::selectorRequested, this,
+    connect(structure, &AnalysisView::selectorRequested, this,
             [this](const QString &selector) { moveCaretTo(m_analysis->rulePlace(selector)); });
-    connect(structure, &StructureView::cssSyntaxHintDismissed, m_analysis, &AnalysisController::dismissHint);
-    connect(m_analysis, &AnalysisController::cssSyntaxAdvised, structure, &StructureView::showCssSyntaxHint);
+    connect(structure, &AnalysisView::cssSyntaxHintDismissed, m_analysis, &AnalysisController::dismissHint);
+    connect(m_analysis, &AnalysisController::cssSyntaxAdvised, structure, &AnalysisView::showCssSyntaxHint);
 }
 
 SheetSession::~SheetSession() = default;

@@ -81,14 +81,14 @@ QIcon selectorPicture(SelectorKind kind)
     return analysisPicture(AnalysisPicture::Id);
 }
 
-QIcon statusPicture(ParserStatus status)
+QIcon statusPicture(AnalysisStatus status)
 {
     switch (status) {
-    case ParserStatus::NoError:
+    case AnalysisStatus::NoError:
         return analysisPicture(AnalysisPicture::NoError);
-    case ParserStatus::Error:
+    case AnalysisStatus::Error:
         return analysisPicture(AnalysisPicture::Error);
-    case ParserStatus::NotAnalysed:
+    case AnalysisStatus::NotAnalysed:
         break;
     }
     return analysisPicture(AnalysisPicture::NotAnalysed);

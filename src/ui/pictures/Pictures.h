@@ -33,6 +33,6 @@ enum class AnalysisPicture {
 };
 QIcon analysisPicture(AnalysisPicture picture);
 QIcon selectorPicture(SelectorKind kind);
-QIcon statusPicture(ParserStatus status);
+QIcon statusPicture(AnalysisStatus status);
 
 } // namespace Pictures

@@ -1,7 +1,7 @@
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "core/i18n/UiTexts.h"
-#include "ui/structure_view/AnalysisController.h"
+#include "ui/analysis/AnalysisController.h"
 
 #include <QMimeData>
 

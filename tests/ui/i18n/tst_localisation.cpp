@@ -68,7 +68,7 @@ private slots:
             {"closeButton", "Schließen", "Close", "Schließen"},
             {"elementsLabel", "Elemente", "Elements", "Elemente"},
             {"valuesLabel", "Werte", "Values", "Werte"},
-            {"structureView", "Selektoren", "Selektores", "Selektoren"},
+            {"analysisView", "Selektoren", "Selektores", "Selektoren"},
             {"highlightingSwitch", "Syntaxhighlighting benutzen", "Use syntax-highlighting",
              "Syntaxhighlighting benutzen"},
             {"applyButton", "Übernehmen", "Accept", "Übernehmen"},
@@ -106,7 +106,7 @@ private slots:
 
     // Every caption fits its control in both languages: none is cut, none scrolls.
     // The at-rules' group and the hint follow the language too.
-    void theStructureViewsTextsFollowTheLanguage()
+    void theAnalysisViewsTextsFollowTheLanguage()
     {
         f->action("actionAnalyseByCssSyntax")->trigger();
         QTreeWidget *grouped = f->find<QTreeWidget>("groupedTree");

@@ -3,8 +3,8 @@
 #include "core/app/CommandLine.h"
 #include "core/app/Installation.h"
 #include "core/i18n/UiTexts.h"
+#include "ui/analysis/AnalysisController.h"
 #include "ui/reference/ReferencePanel.h"
-#include "ui/structure_view/AnalysisController.h"
 #include "ui/widgets/RegionSplitter.h"
 
 #include <QMenu>

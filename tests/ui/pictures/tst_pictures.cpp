@@ -37,8 +37,8 @@ private slots:
         for (int i = 0; i <= int(Pictures::AnalysisPicture::NotAnalysed); ++i)
             QVERIFY2(!Pictures::analysisPicture(Pictures::AnalysisPicture(i)).pixmap(16, 16).isNull(),
                      qPrintable(QString::number(i)));
-        QVERIFY(Pictures::statusPicture(ParserStatus::Error).pixmap(16, 16).toImage()
-                != Pictures::statusPicture(ParserStatus::NoError).pixmap(16, 16).toImage());
+        QVERIFY(Pictures::statusPicture(AnalysisStatus::Error).pixmap(16, 16).toImage()
+                != Pictures::statusPicture(AnalysisStatus::NoError).pixmap(16, 16).toImage());
     }
 
     void splashKeepsItsSize()

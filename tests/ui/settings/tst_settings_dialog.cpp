@@ -1,9 +1,9 @@
 // The settings dialog of the real main window, on a program folder of its own.
 
 #include "MainWindowFixture.h"
+#include "ui/analysis/AnalysisController.h"
 #include "ui/editor/highlighter/CssLexer.h"
 #include "ui/settings/SettingsDialog.h"
-#include "ui/structure_view/AnalysisController.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ui/structure_view/RuleTreeModel.h"
+#include "ui/analysis/RuleTreeModel.h"
 
 #include "ui/pictures/Pictures.h"
 
@@ -12,7 +12,7 @@ RuleTreeModel::RuleTreeModel(QObject *parent)
 {
 }
 
-void RuleTreeModel::setRules(std::vector<StructureView::FlatNode> rules)
+void RuleTreeModel::setRules(std::vector<AnalysisView::FlatNode> rules)
 {
     const size_t common = std::min(rules.size(), m_rules.size());
     size_t head = 0;
@@ -72,7 +72,7 @@ QVariant RuleTreeModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     const bool declaration = index.internalId() != 0;
-    const StructureView::FlatNode &rule = m_rules[declaration ? size_t(index.internalId() - 1) : size_t(index.row())];
+    const AnalysisView::FlatNode &rule = m_rules[declaration ? size_t(index.internalId() - 1) : size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         return declaration ? rule.declarations[index.row()] : rule.text;

@@ -1,6 +1,6 @@
-#include "ui/structure_view/StructureView.h"
+#include "ui/analysis/AnalysisView.h"
 
-#include "ui/structure_view/RuleTreeModel.h"
+#include "ui/analysis/RuleTreeModel.h"
 
 #include "core/base/Collation.h"
 #include "core/i18n/UiTexts.h"
@@ -144,7 +144,7 @@ QToolButton *toggle(QWidget *parent, const char *name, const char *picture, cons
 
 } // namespace
 
-StructureView::StructureView(QWidget *parent) : QWidget(parent)
+AnalysisView::AnalysisView(QWidget *parent) : QWidget(parent)
 {
     auto *bar = new QWidget(this);
     m_groupedViewButton = toggle(bar, "groupedViewButton", "grouptree", "Ansicht mit Gruppen ein/aus", true);
@@ -185,7 +185,7 @@ StructureView::StructureView(QWidget *parent) : QWidget(parent)
         auto *text = new QAction(QString::fromUtf8(german), this);
         text->setObjectName(QLatin1String(name));
         setUiTextId(text, id);
-        connect(text, &QAction::changed, this, &StructureView::retranslate);
+        connect(text, &QAction::changed, this, &AnalysisView::retranslate);
         return text;
     };
     m_atRulesCaption = uiText("atRulesCaption", "@-Regeln", UiText::AtRules);
@@ -217,7 +217,7 @@ StructureView::StructureView(QWidget *parent) : QWidget(parent)
     statusLayout->addWidget(m_statusIcon);
     statusLayout->addWidget(m_statusText, 1);
     statusLayout->addWidget(m_errorPlace);
-    setStatus(ParserStatus::NotAnalysed, QStringLiteral("Parserinformationen"));
+    setStatus(AnalysisStatus::NotAnalysed, QStringLiteral("Parserinformationen"));
 
     m_hintText = uiText("cssSyntaxHintText", "@-Regeln oder } ohne {:", UiText::CssSyntaxHint);
     m_hintSwitch = uiText("cssSyntaxHintSwitch", "nach CSS-Syntax lesen", UiText::ReadByCssSyntax);
@@ -252,13 +252,13 @@ StructureView::StructureView(QWidget *parent) : QWidget(parent)
         m_ruleTree->setVisible(!groupedView());
         emit parseRequested();
     });
-    connect(m_declarationsButton, &QToolButton::clicked, this, &StructureView::parseRequested);
+    connect(m_declarationsButton, &QToolButton::clicked, this, &AnalysisView::parseRequested);
 
     // "Go to rule": in each tree's context menu and on Enter. A click still only selects.
     m_goToRuleAction = new QAction(QStringLiteral("Zur Regel springen"), this);
     m_goToRuleAction->setObjectName(QStringLiteral("actionGoToRule"));
     setUiTextId(m_goToRuleAction, UiText::GoToRule);
-    connect(m_goToRuleAction, &QAction::triggered, this, &StructureView::goToRule);
+    connect(m_goToRuleAction, &QAction::triggered, this, &AnalysisView::goToRule);
     for (QTreeView *tree : {static_cast<QTreeView *>(m_groupedTree), m_ruleTree}) {
         tree->installEventFilter(this);
         tree->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -275,7 +275,7 @@ StructureView::StructureView(QWidget *parent) : QWidget(parent)
     }
 }
 
-bool StructureView::goToRule()
+bool AnalysisView::goToRule()
 {
     if (groupedView()) {
         const QTreeWidgetItem *item = m_groupedTree->currentItem();
@@ -293,22 +293,22 @@ bool StructureView::goToRule()
     return true;
 }
 
-bool StructureView::groupedView() const
+bool AnalysisView::groupedView() const
 {
     return m_groupedViewButton->isChecked();
 }
 
-bool StructureView::withDeclarations() const
+bool AnalysisView::withDeclarations() const
 {
     return m_declarationsButton->isChecked();
 }
 
-bool StructureView::autoSort() const
+bool AnalysisView::autoSort() const
 {
     return m_autoSortButton->isChecked();
 }
 
-void StructureView::setStatus(ParserStatus status, const QString &text)
+void AnalysisView::setStatus(AnalysisStatus status, const QString &text)
 {
     // Painted with the window's next frame, and only when it changes: a repaint here
     // would draw the whole window inside the key's handler.
@@ -319,7 +319,7 @@ void StructureView::setStatus(ParserStatus status, const QString &text)
     m_statusText->setText(text);
 }
 
-void StructureView::setAtRulesShown(bool shown)
+void AnalysisView::setAtRulesShown(bool shown)
 {
     Group &atRules = m_groups[3];
     if (shown == !atRules.node->isHidden())
@@ -334,12 +334,12 @@ void StructureView::setAtRulesShown(bool shown)
     atRules.node->setHidden(!shown);
 }
 
-void StructureView::showCssSyntaxHint(bool shown)
+void AnalysisView::showCssSyntaxHint(bool shown)
 {
     m_cssSyntaxHint->setVisible(shown);
 }
 
-void StructureView::retranslate()
+void AnalysisView::retranslate()
 {
     m_groups[3].node->setText(0, m_atRulesCaption->text());
     m_cssSyntaxHint->setText(QStringLiteral("%1 <a href=\"css\">%2</a> · <a href=\"hide\">%3</a>")
@@ -347,14 +347,14 @@ void StructureView::retranslate()
                                       m_hintHide->text().toHtmlEscaped()));
 }
 
-void StructureView::setErrorPlace(const std::optional<std::pair<int, int>> &place)
+void AnalysisView::setErrorPlace(const std::optional<std::pair<int, int>> &place)
 {
     m_errorPlace->setVisible(place.has_value());
     if (place)
         m_errorPlace->setText(QStringLiteral("%1:%2").arg(place->first + 1).arg(place->second + 1));
 }
 
-bool StructureView::eventFilter(QObject *watched, QEvent *event)
+bool AnalysisView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_errorPlace && event->type() == QEvent::MouseButtonDblClick)
         emit errorPlaceActivated();
@@ -366,7 +366,7 @@ bool StructureView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void StructureView::setRepeated(const QStringList &repeated)
+void AnalysisView::setRepeated(const QStringList &repeated)
 {
     QSet<QString> set(repeated.cbegin(), repeated.cend());
     if (set == m_repeated)
@@ -376,7 +376,7 @@ void StructureView::setRepeated(const QStringList &repeated)
     m_ruleTree->viewport()->update();
 }
 
-void StructureView::showRules(std::vector<FlatNode> rules, bool sorted)
+void AnalysisView::showRules(std::vector<FlatNode> rules, bool sorted)
 {
     // Newest on top; sorted, equal texts keep the newest on top.
     const bool sameSelectors = sorted && rules.size() == m_documentOrder.size() && !m_order.empty()
@@ -424,7 +424,7 @@ void StructureView::showRules(std::vector<FlatNode> rules, bool sorted)
     m_ruleModel->setRules(std::move(shown));
 }
 
-void StructureView::syncGroup(Group &group, const QStringList &list)
+void AnalysisView::syncGroup(Group &group, const QStringList &list)
 {
     const bool sort = autoSort();
     if (list == group.synced && (!sort || group.sorted))
@@ -471,7 +471,7 @@ void StructureView::syncGroup(Group &group, const QStringList &list)
     group.synced = list;
 }
 
-void StructureView::syncGroupedTree(const SheetAnalysis &analysis)
+void AnalysisView::syncGroupedTree(const SheetAnalysis &analysis)
 {
     syncGroup(m_groups[0], analysis.elementSelectors);
     syncGroup(m_groups[2], analysis.classSelectors);

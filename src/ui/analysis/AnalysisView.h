@@ -22,7 +22,7 @@ class RuleTreeModel;
 
 // The "Selektoren" page: a tool bar of three toggles, the grouped tree of the sheet's
 // selectors over the flat tree of its rules, and the parser status bar.
-class StructureView : public QWidget
+class AnalysisView : public QWidget
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ public:
         }
     };
 
-    explicit StructureView(QWidget *parent = nullptr);
+    explicit AnalysisView(QWidget *parent = nullptr);
 
     bool groupedView() const; // m_groupedViewButton down
     bool withDeclarations() const; // m_declarationsButton down
@@ -54,7 +54,7 @@ public:
     void syncGroupedTree(const SheetAnalysis &analysis);
     // The texts drawn bold red.
     void setRepeated(const QStringList &repeated);
-    void setStatus(ParserStatus status, const QString &text);
+    void setStatus(AnalysisStatus status, const QString &text);
     // Beside the status: where the analysis stopped (line and column from 0), shown
     // from 1 as the status bar shows the caret; hidden without an error.
     void setErrorPlace(const std::optional<std::pair<int, int>> &place);
@@ -120,7 +120,7 @@ private:
     QWidget *m_parserStatus;
     QLabel *m_statusIcon;
     QLabel *m_statusText;
-    ParserStatus m_status = ParserStatus::NotAnalysed; // the one shown
+    AnalysisStatus m_status = AnalysisStatus::NotAnalysed; // the one shown
     QLabel *m_errorPlace;
     QLabel *m_cssSyntaxHint;
     // Texts that follow the language: the translation sets them, and the nodes and the

@@ -2,9 +2,9 @@
 
 #include "MainWindowFixture.h"
 #include "core/settings/IniFile.h"
+#include "ui/analysis/AnalysisController.h"
+#include "ui/analysis/AnalysisView.h"
 #include "ui/preview/WebEnginePreview.h"
-#include "ui/structure_view/AnalysisController.h"
-#include "ui/structure_view/StructureView.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -68,7 +68,7 @@ QStyleOptionViewItem lookOf(QTreeWidget *tree, QTreeWidgetItem *item)
 
 } // namespace
 
-class TestStructureView : public QObject
+class TestAnalysisView : public QObject
 {
     Q_OBJECT
 
@@ -77,7 +77,7 @@ private slots:
     {
         f = std::make_unique<MainWindowFixture>();
         f->open();
-        view = f->window->findChild<StructureView *>();
+        view = f->window->findChild<AnalysisView *>();
     }
     void cleanup() { f.reset(); }
 
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(view->groupedViewButton()->isChecked());
         QVERIFY(!view->declarationsButton()->isChecked());
         QVERIFY(view->autoSortButton()->isChecked());
-        auto *info = f->find<QTreeWidget>("parserInfoTree");
+        auto *info = f->find<QTreeWidget>("analysisInfoTree");
         QCOMPARE(topLevel(info), QStringList{"Status"});
         QCOMPARE(info->topLevelItem(0)->childCount(), 0);
     }
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(childTexts(view->groupedTree()->topLevelItem(1)), QStringList{"#i"});
         QCOMPARE(childTexts(view->groupedTree()->topLevelItem(2)), (QStringList{".B", ".k"}));
         QCOMPARE(f->find<QLabel>("parserStatusText")->text(), QStringLiteral("Keine Fehler gefunden!"));
-        QCOMPARE(childTexts(f->find<QTreeWidget>("parserInfoTree")->topLevelItem(0)),
+        QCOMPARE(childTexts(f->find<QTreeWidget>("analysisInfoTree")->topLevelItem(0)),
                  (QStringList{"formatierte HTML-Elemente: 2", "erstellte Klassen: 2", "erstellte Individualformate: 1",
                               "gefundene Kommentare: 1"}));
         QVERIFY(view->groupedTree()->topLevelItem(0)->isExpanded());
@@ -113,7 +113,7 @@ private slots:
         f->editor()->replaceSelection(QStringLiteral("p{} q")); // one change
         QCOMPARE(f->find<QLabel>("parserStatusText")->text(), QStringLiteral("Fehler gefunden!"));
         QCOMPARE(childTexts(view->groupedTree()->topLevelItem(2)), QStringList{".gone"});
-        QCOMPARE(f->window->analysis().analysis().status, ParserStatus::Error);
+        QCOMPARE(f->window->analysis().analysis().status, AnalysisStatus::Error);
         QTest::keyClick(f->editor(), Qt::Key_Backspace);
         QTest::keyClick(f->editor(), Qt::Key_Backspace);
         QCOMPARE(f->find<QLabel>("parserStatusText")->text(), QStringLiteral("Keine Fehler gefunden!"));
@@ -474,7 +474,7 @@ private slots:
         QCOMPARE(f->find<QLabel>("parserStatusText")->text(), QStringLiteral("Fehler gefunden!"));
         for (int group = 0; group < 3; ++group)
             QCOMPARE(childTexts(view->groupedTree()->topLevelItem(group)), QStringList());
-        QCOMPARE(childTexts(f->find<QTreeWidget>("parserInfoTree")->topLevelItem(0)).first(),
+        QCOMPARE(childTexts(f->find<QTreeWidget>("analysisInfoTree")->topLevelItem(0)).first(),
                  QStringLiteral("formatierte HTML-Elemente: 0"));
         auto *preview = f->window->findChild<WebEnginePreview *>();
         QVERIFY(!preview->latestPage().contains(QLatin1String("Klasse: .k")));
@@ -505,15 +505,15 @@ private slots:
     void emptySheetCountsZero()
     {
         f->action("actionNew")->trigger();
-        QCOMPARE(childTexts(f->find<QTreeWidget>("parserInfoTree")->topLevelItem(0)),
+        QCOMPARE(childTexts(f->find<QTreeWidget>("analysisInfoTree")->topLevelItem(0)),
                  (QStringList{"formatierte HTML-Elemente: 0", "erstellte Klassen: 0", "erstellte Individualformate: 0",
                               "gefundene Kommentare: 0"}));
     }
 
 private:
     std::unique_ptr<MainWindowFixture> f;
-    StructureView *view = nullptr;
+    AnalysisView *view = nullptr;
 };
 
-QTEST_MAIN(TestStructureView)
-#include "tst_structure_view.moc"
+QTEST_MAIN(TestAnalysisView)
+#include "tst_analysis_view.moc"

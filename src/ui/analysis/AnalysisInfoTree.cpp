@@ -1,18 +1,18 @@
-#include "ui/structure_view/ParserInfoTree.h"
+#include "ui/analysis/AnalysisInfoTree.h"
 
 #include "core/analysis/SheetAnalysis.h"
 #include "ui/pictures/Pictures.h"
 
-ParserInfoTree::ParserInfoTree(QWidget *parent) : QTreeWidget(parent)
+AnalysisInfoTree::AnalysisInfoTree(QWidget *parent) : QTreeWidget(parent)
 {
-    setObjectName(QStringLiteral("parserInfoTree"));
+    setObjectName(QStringLiteral("analysisInfoTree"));
     setHeaderHidden(true);
     setEditTriggers(NoEditTriggers);
     auto *root = new QTreeWidgetItem(this, {QStringLiteral("Status")});
     root->setIcon(0, Pictures::analysisPicture(Pictures::AnalysisPicture::Status));
 }
 
-void ParserInfoTree::fillParserInfo(const SheetAnalysis &analysis)
+void AnalysisInfoTree::fillParserInfo(const SheetAnalysis &analysis)
 {
     QTreeWidgetItem *root = topLevelItem(0);
     qDeleteAll(root->takeChildren());

@@ -1,19 +1,19 @@
-#include "ui/structure_view/AnalysisController.h"
+#include "ui/analysis/AnalysisController.h"
 
 #include "core/analysis/RuleExtractor.h"
 #include "core/preview/PreviewPage.h"
+#include "ui/analysis/AnalysisInfoTree.h"
+#include "ui/analysis/AnalysisView.h"
 #include "ui/editor/SheetEditor.h"
 #include "ui/preview/PreviewDisplay.h"
-#include "ui/structure_view/ParserInfoTree.h"
-#include "ui/structure_view/StructureView.h"
 
 #include <QFileInfo>
 
-AnalysisController::AnalysisController(SheetEditor &editor, StructureView &view, ParserInfoTree &info,
+AnalysisController::AnalysisController(SheetEditor &editor, AnalysisView &view, AnalysisInfoTree &info,
                                        PreviewDisplay &preview, QObject *parent)
     : QObject(parent), m_editor(editor), m_view(view), m_info(info), m_preview(preview)
 {
-    connect(&m_view, &StructureView::parseRequested, this, &AnalysisController::parseSheet);
+    connect(&m_view, &AnalysisView::parseRequested, this, &AnalysisController::parseSheet);
     connect(&m_editor, &SheetEditor::changed, this, &AnalysisController::analyseSheet);
     connect(&m_editor, &SheetEditor::textReplaced, this, [this] {
         startSheet();
@@ -57,7 +57,7 @@ void AnalysisController::adviseCssSyntax(bool advised)
 void AnalysisController::walk(bool sortRules)
 {
     Walk w;
-    std::vector<StructureView::FlatNode> rules;
+    std::vector<AnalysisView::FlatNode> rules;
     const bool flat = !m_view.groupedView(); // the flat tree is filled only while the grouped view is off
     if (m_syntax == AnalysisSyntax::Css) {
         w.text = m_editor.wholeText();
@@ -173,14 +173,14 @@ void AnalysisController::analyseSheet()
 {
     walk(m_view.autoSort());
     if (m_analysis.parseError) {
-        m_analysis.status = ParserStatus::Error;
+        m_analysis.status = AnalysisStatus::Error;
         m_view.setStatus(m_analysis.status, QStringLiteral("Fehler gefunden!"));
         return;
     }
     m_view.syncGroupedTree(m_analysis);
     refreshPreview();
     m_info.fillParserInfo(m_analysis);
-    m_analysis.status = ParserStatus::NoError;
+    m_analysis.status = AnalysisStatus::NoError;
     m_view.setStatus(m_analysis.status, QStringLiteral("Keine Fehler gefunden!"));
 }
 

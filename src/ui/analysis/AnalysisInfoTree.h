@@ -6,11 +6,11 @@ struct SheetAnalysis;
 
 // The "Parserinformationen" page: the four counts of the last error-free analysis
 // under the root node "Status".
-class ParserInfoTree : public QTreeWidget
+class AnalysisInfoTree : public QTreeWidget
 {
     Q_OBJECT
 
 public:
-    explicit ParserInfoTree(QWidget *parent = nullptr);
+    explicit AnalysisInfoTree(QWidget *parent = nullptr);
     void fillParserInfo(const SheetAnalysis &analysis);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/structure_view/StructureView.h"
+#include "ui/analysis/AnalysisView.h"
 
 #include <QAbstractItemModel>
 #include <QIcon>
@@ -16,8 +16,8 @@ public:
     explicit RuleTreeModel(QObject *parent = nullptr);
 
     // The rows between the unchanged head and tail are replaced.
-    void setRules(std::vector<StructureView::FlatNode> rules);
-    const std::vector<StructureView::FlatNode> &rules() const { return m_rules; }
+    void setRules(std::vector<AnalysisView::FlatNode> rules);
+    const std::vector<AnalysisView::FlatNode> &rules() const { return m_rules; }
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -27,7 +27,7 @@ public:
 
 private:
     // A declaration's index carries its rule's row + 1; a rule's carries 0.
-    std::vector<StructureView::FlatNode> m_rules;
+    std::vector<AnalysisView::FlatNode> m_rules;
     QIcon m_kindIcons[3]; // by SelectorKind
     QIcon m_declarationIcon;
 };

@@ -10,10 +10,10 @@
 
 #include <QObject>
 
-class ParserInfoTree;
+class AnalysisInfoTree;
 class PreviewDisplay;
 class SheetEditor;
-class StructureView;
+class AnalysisView;
 
 // Runs the analysis of the sheet in the editor, by the classic walk or by CSS syntax,
 // and brings the structure views, the parser status, the counts and the preview up to
@@ -23,7 +23,7 @@ class AnalysisController : public QObject
     Q_OBJECT
 
 public:
-    AnalysisController(SheetEditor &editor, StructureView &view, ParserInfoTree &info, PreviewDisplay &preview,
+    AnalysisController(SheetEditor &editor, AnalysisView &view, AnalysisInfoTree &info, PreviewDisplay &preview,
                        QObject *parent = nullptr);
 
     // The sheet's file, whose folder the preview resolves relative addresses against;
@@ -76,8 +76,8 @@ private:
     void adviseCssSyntax(bool advised);
 
     SheetEditor &m_editor;
-    StructureView &m_view;
-    ParserInfoTree &m_info;
+    AnalysisView &m_view;
+    AnalysisInfoTree &m_info;
     PreviewDisplay &m_preview;
     QString m_documentFolder;
     AnalysisSyntax m_syntax = AnalysisSyntax::Classic;
