@@ -41,6 +41,9 @@ EditorPane::EditorPane(QWidget *parent) : QWidget(parent)
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("editorToolBar"));
     bar->setFixedHeight(29);
+    // In the smallest window the editor is narrower than its buttons: they are cut off
+    // at its edge rather than pushing the reference panel out of the window.
+    bar->setMinimumWidth(1);
     m_undoButton = toolButton(bar, "undoButton", "undo", QStringLiteral("Rückgängig"), false);
     m_redoButton = toolButton(bar, "redoButton", "redo", QStringLiteral("Widerrufen"), false);
     m_formattingMarksButton = toolButton(bar, "formattingMarksButton", "specialchars",

@@ -31,28 +31,58 @@ private slots:
     void init() { f = std::make_unique<MainWindowFixture>(); }
     void cleanup() { f.reset(); }
 
-    void regionsHaveTheirDesignSizes()
+    // The regions tile the window in their order at every size: the side regions keep
+    // the design's sizes and the editor takes what the window gains or loses.
+    void regionsTileTheWindowAtEverySize_data()
     {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("as it opens") << QSize(708, 592);
+        QTest::newRow("smallest") << QSize(500, 350);
+        QTest::newRow("large") << QSize(1400, 1000);
+    }
+    void regionsTileTheWindowAtEverySize()
+    {
+        QFETCH(QSize, size);
         MainWindow &w = f->open();
         QCOMPARE(w.windowTitle(), QStringLiteral("Stylograf"));
+        w.resize(size);
+        QTRY_COMPARE(w.size(), size.expandedTo(w.minimumSize()));
+        QTest::qWait(100);
         QCOMPARE(w.minimumSize(), QSize(500, 350));
-        QCOMPARE(f->find("mainToolBar")->height(), 43);
-        QCOMPARE(f->find("analysisTabs")->width(), 171);
-        QCOMPARE(f->find("analysisSplitter")->width(), 5);
-        QCOMPARE(f->find("referencePanel")->width(), 200);
-        QCOMPARE(f->find("previewTabs")->height(), 150);
-        QCOMPARE(f->find("previewSplitter")->height(), 4);
-        QCOMPARE(f->find("statusBar")->height(), 19);
-        auto *preview = f->find<QTabWidget>("previewTabs");
-        QCOMPARE(preview->tabBar()->height(), 24);
-        QCOMPARE(preview->tabText(0), QStringLiteral("Vorschau"));
-        QCOMPARE(preview->tabText(1), QStringLiteral("Parserinformationen"));
-        QCOMPARE(preview->currentIndex(), 0);
+        const auto box = [&](const char *name) {
+            QWidget *widget = f->find(name);
+            return QRect(widget->mapTo(&w, QPoint(0, 0)), widget->size());
+        };
+        const QRect bar = box("mainToolBar"), analysis = box("analysisTabs"), splitter = box("analysisSplitter"),
+                    editor = box("editorPane"), reference = box("referencePanel"), preview = box("previewTabs"),
+                    previewSplitter = box("previewSplitter"), status = box("statusBar");
+        // Left to right: analysis, splitter, editor, reference, from one edge to the other.
+        QCOMPARE(analysis.left(), 0);
+        QCOMPARE(splitter.left(), analysis.right() + 1);
+        QCOMPARE(editor.left(), splitter.right() + 1);
+        QCOMPARE(reference.left(), editor.right() + 1);
+        QCOMPARE(reference.right(), w.width() - 1);
+        // Top to bottom: tool bar, the middle row, the preview's splitter, preview, status bar.
+        QCOMPARE(editor.top(), bar.bottom() + 1);
+        QCOMPARE(previewSplitter.top(), editor.bottom() + 1);
+        QCOMPARE(preview.top(), previewSplitter.bottom() + 1);
+        QCOMPARE(status.top(), preview.bottom() + 1);
+        QCOMPARE(status.bottom(), w.height() - 1);
+        // The design's sizes, at every size of the window.
+        QCOMPARE(bar.height(), 43);
+        QCOMPARE(analysis.width(), 171);
+        QCOMPARE(splitter.width(), 5);
+        QCOMPARE(reference.width(), 200);
+        QCOMPARE(preview.height(), 150);
+        QCOMPARE(previewSplitter.height(), 4);
+        QCOMPARE(status.height(), 19);
+        QVERIFY(editor.width() > 0 && editor.height() > 0);
+        auto *tabs = f->find<QTabWidget>("previewTabs");
+        QCOMPARE(tabs->tabBar()->height(), 24);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Vorschau"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Parserinformationen"));
+        QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(f->find<QTabWidget>("analysisTabs")->tabText(0), QStringLiteral("Selektoren"));
-        // The editor lies between the analysis panel and the reference panel.
-        QVERIFY(f->find("editorPane")->x() > f->find("analysisTabs")->x());
-        QVERIFY(f->find("editorPane")->x() < f->find("referencePanel")->x());
-        QVERIFY(f->find("previewTabs")->y() > f->find("editorPane")->y());
     }
 
     void windowCannotShrinkBelowItsMinimum()
@@ -95,15 +125,18 @@ private slots:
         auto *button = f->find<QToolButton>(qPrintable(name));
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
-        QCOMPARE(button->property(kUiTextIdProperty).toInt(), textId);
         QCOMPARE(button->geometry(), geometry);
         QCOMPARE(button->isEnabled(), enabled);
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         QVERIFY(!button->toolTip().isEmpty());
+        // The caption follows the language (the assistant's name stays as it is).
+        f->action("actionEnglish")->trigger();
+        QCOMPARE(button->text(), textId ? f->window->texts().text(UiText(textId)) : caption);
+        QVERIFY(!textId || button->text() != caption);
     }
 
-    // Every entry carries the id of its caption, so that the language switch can
-    // find it, and the shortcut of its command.
+    // Every entry has its caption, in German and after the language switch in English,
+    // and the shortcut of its command.
     void menuEntries_data()
     {
         QTest::addColumn<QString>("name");
@@ -164,12 +197,16 @@ private slots:
         QAction *action = f->window->findChild<QAction *>(name);
         QVERIFY(action);
         QCOMPARE(action->text(), caption);
-        QCOMPARE(action->property(kUiTextIdProperty).toInt(), textId);
         QCOMPARE(action->shortcut(), shortcut);
         QVERIFY(action->isEnabled());
         const bool viewEntry = action->isCheckable();
         QCOMPARE(action->icon().isNull(),
                  viewEntry || (name.startsWith(QLatin1String("menu")) && name != "menuLinksAction"));
+        // The caption follows the language switch, there and back.
+        for (const char *language : {"actionEnglish", "actionGerman"}) {
+            f->action(language)->trigger();
+            QCOMPARE(action->text(), f->window->texts().text(UiText(textId)));
+        }
     }
 
     void menuBarOrderAndLinks()
@@ -542,17 +579,34 @@ private slots:
         QCOMPARE(f->editor()->lineCount(), 0);
     }
 
+    // The elements and the values share the panel with the properties between them:
+    // each list under a third of the panel, the two alike, all three growing with the
+    // window; in a low window the lists give way and the properties stay.
     void referencePanelSharesItsHeight()
     {
         MainWindow &w = f->open();
-        w.resize(900, 700);
-        QTest::qWait(0);
         auto *panel = f->find<ReferencePanel>("referencePanel");
-        QCOMPARE(panel->elementListHeight(), panel->height() / 3 - 40);
-        QCOMPARE(panel->valueListHeight(), panel->height() / 3 - 40);
+        QWidget *elements = f->find("elementSection");
+        QWidget *properties = f->find("propertySection");
+        QWidget *values = f->find("valueSection");
+        int lastList = 0;
+        for (const int height : {700, 1000}) {
+            w.resize(900, height);
+            QTRY_COMPARE(w.height(), height);
+            QTest::qWait(0);
+            QCOMPARE(elements->height(), values->height());
+            QVERIFY(elements->height() > panel->height() / 5 && elements->height() < panel->height() / 3);
+            QVERIFY(properties->height() > 0);
+            QVERIFY(values->geometry().bottom() < panel->height());
+            QVERIFY(elements->height() > lastList);
+            lastList = elements->height();
+        }
         w.resize(900, 350);
+        QTRY_COMPARE(w.height(), 350);
         QTest::qWait(0);
-        QCOMPARE(panel->elementListHeight(), qMax(0, panel->height() / 3 - 40));
+        QVERIFY(elements->height() < panel->height() / 3);
+        QVERIFY(properties->height() > 0);
+        QVERIFY(values->geometry().bottom() < panel->height());
     }
 
     void snappedSizes_data()

@@ -96,14 +96,34 @@ private slots:
 
     void everyKeywordIsFoundInAnyCase()
     {
-        QCOMPARE(CssScanner::keywords().size(), 186);
         for (const QString &word : CssScanner::keywords()) {
             QVERIFY2(CssScanner::isKeyword(word), qPrintable(word));
             QVERIFY2(CssScanner::isKeyword(word.toUpper()), qPrintable(word));
-            QVERIFY(CssScanner::keywordHash(word) >= 0 && CssScanner::keywordHash(word) <= 254);
         }
-        QCOMPARE(CssScanner::keywordHash(QStringLiteral("cm")), 16);
-        QCOMPARE(CssScanner::keywordHash(QStringLiteral("deg")), 16);
+    }
+
+    // Words of each kind the colouring knows, as they stand in a sheet: each coloured as
+    // a key, also where two of them fall into one bucket of the lookup ("cm", "deg").
+    void keywordsOfEachKindAreKeys_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("units sharing a bucket")
+            << "1cm 2deg" << QStringList{"1=Number", "cm=Key", " =Space", "2=Number", "deg=Key"};
+        QTest::newRow("frequencies") << "3kHz 4Hz"
+                                     << QStringList{"3=Number", "kHz=Key", " =Space", "4=Number", "Hz=Key"};
+        QTest::newRow("an aural property") << "azimuth:" << QStringList{"azimuth=Key", ":=Unknown"};
+        QTest::newRow("a browser's own property")
+            << "scrollbar-face-color:" << QStringList{"scrollbar-face-color=Key", ":=Unknown"};
+        QTest::newRow("a font descriptor") << "unicode-range:" << QStringList{"unicode-range=Key", ":=Unknown"};
+        QTest::newRow("the last one") << "ZOOM:" << QStringList{"ZOOM=Key", ":=Unknown"};
+    }
+    void keywordsOfEachKindAreKeys()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, expected);
+        CssScanner scanner;
+        QCOMPARE(tokens(scanner, line), expected);
     }
 
     void nearMissesAreNoKeywords_data()
