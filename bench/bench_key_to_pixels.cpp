@@ -22,11 +22,11 @@
 
 #include "MainWindowFixture.h"
 #include "SheetGenerator.h"
+#include "ui/analysis/AnalysisController.h"
+#include "ui/analysis/AnalysisView.h"
 #include "ui/app/Startup.h"
 #include "ui/editor/SheetEditor.h"
 #include "ui/preview/WebEnginePreview.h"
-#include "ui/structure_view/AnalysisController.h"
-#include "ui/structure_view/StructureView.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -261,7 +261,7 @@ void classicAndCssReading(benchmark::State &state, const Sheet &sheet)
 void groupedAndFlatTree(benchmark::State &state, const Sheet &sheet)
 {
     OpenSheet open(sheet);
-    auto *view = open.fixture.window->findChild<StructureView *>();
+    auto *view = open.fixture.window->findChild<AnalysisView *>();
     inTurn(
         state, sheet, open,
         [&](bool flat) {
@@ -408,7 +408,7 @@ void openSheetWith(benchmark::State &state, const Sheet &sheet, bool flatTree)
     MainWindowFixture fixture;
     fixture.open().resize(1280, 900);
     if (flatTree)
-        fixture.window->findChild<StructureView *>()->groupedViewButton()->click();
+        fixture.window->findChild<AnalysisView *>()->groupedViewButton()->click();
     fixture.put(QStringLiteral("sheet.css"), sheet.bytes);
     double previewSeconds = 0;
     bool previewed = true;
