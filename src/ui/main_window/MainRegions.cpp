@@ -60,8 +60,8 @@ MainRegions::MainRegions(const std::function<PreviewDisplay *(QWidget *parent)> 
     m_previewView = previewFactory ? previewFactory(m_previewTabs) : new WebEnginePreview(m_previewTabs);
     m_previewTabs->addTab(m_previewView, QStringLiteral("Vorschau"));
     setUiTextId(m_previewView, UiText::ViewPreview);
-    m_parserInfoTree = new AnalysisInfoTree(m_previewTabs);
-    m_previewTabs->addTab(m_parserInfoTree, QStringLiteral("Parserinformationen"));
+    m_analysisInfoTree = new AnalysisInfoTree(m_previewTabs);
+    m_previewTabs->addTab(m_analysisInfoTree, QStringLiteral("Parserinformationen"));
 
     m_previewSplitter = new RegionSplitter(RegionSplitter::TargetSide::Below, m_previewTabs, middle, 4, this);
     m_previewSplitter->setObjectName(QStringLiteral("previewSplitter"));

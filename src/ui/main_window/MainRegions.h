@@ -34,7 +34,7 @@ public:
     SheetEditor *editor() const;
     ReferencePanel *referencePanel() const { return m_referencePanel; }
     PreviewDisplay *previewView() const { return m_previewView; }
-    AnalysisInfoTree *analysisInfoTree() const { return m_parserInfoTree; }
+    AnalysisInfoTree *analysisInfoTree() const { return m_analysisInfoTree; }
 
     PanelVisibility visibility() const { return m_visibility; }
     void setVisibility(const PanelVisibility &visibility);
@@ -55,6 +55,6 @@ private:
     ReferencePanel *m_referencePanel = nullptr;
     QTabWidget *m_previewTabs = nullptr;
     PreviewDisplay *m_previewView = nullptr;
-    AnalysisInfoTree *m_parserInfoTree = nullptr;
+    AnalysisInfoTree *m_analysisInfoTree = nullptr;
     RegionSplitter *m_previewSplitter = nullptr;
 };
