@@ -260,7 +260,7 @@ void MainWindow::chooseLanguage(int offset)
 {
     m_texts.setOffset(offset);
     translateWindows({this}, offset); // the dialogs are children of the main window
-    EditorSettings::writeLanguage(IniFile(paths().settingsFile()), offset);
+    m_dialogs.reportFailure([&] { EditorSettings::writeLanguage(IniFile(paths().settingsFile()), offset); });
 }
 
 // ---- drops and closing ----

@@ -5,6 +5,7 @@
 #include "ui/settings/SettingsDialog.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -179,6 +180,18 @@ private slots:
         f->open(); // every start is German, with the design captions
         QCOMPARE(f->window->texts().offset(), 0);
         QCOMPARE(f->action("actionClose")->text(), QStringLiteral("Schliessen"));
+    }
+
+    // A settings file that cannot be written does not keep the choice, says so, and the
+    // windows still switch.
+    void anUnwritableSettingsFileIsReported()
+    {
+        QVERIFY(QDir(f->path(QString())).mkpath(QStringLiteral("einstellungen.ini"))); // a folder in its place
+        f->action("actionEnglish")->trigger();
+        QCOMPARE(f->dialogs.askedTexts(),
+                 QStringList{QStringLiteral("In %1 kann nicht geschrieben werden.").arg(f->paths.settingsFile())});
+        QCOMPARE(f->window->texts().offset(), 1000);
+        QCOMPARE(f->action("actionClose")->text(), f->window->texts().text(UiText::Close));
     }
 
     void everyTableIdIsReachedByTheWalk()
