@@ -40,6 +40,7 @@ MainRegions::MainRegions(const std::function<PreviewDisplay *(QWidget *parent)> 
     m_analysisTabs->addTab(m_analysisView, Pictures::analysisPicture(Pictures::AnalysisPicture::SelectorsTab),
                            QStringLiteral("Selektoren"));
     setUiTextId(m_analysisView, UiText::SelectorsTab);
+    m_analysisView->setStatus(AnalysisStatus::NotAnalysed, QStringLiteral("Parserinformationen"));
 
     m_editorPane = new EditorPane(middle);
     m_referencePanel = new ReferencePanel(middle);

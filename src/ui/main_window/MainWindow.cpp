@@ -7,20 +7,18 @@
 #include "core/settings/EditorSettings.h"
 #include "core/settings/WindowSettings.h"
 #include "ui/analysis/AnalysisController.h"
-#include "ui/analysis/AnalysisView.h"
 #include "ui/assistant/SelectorAssistant.h"
 #include "ui/document/DocumentController.h"
 #include "ui/editor/SheetEditor.h"
-#include "ui/editor/highlighter/HighlighterAttributes.h"
 #include "ui/help_about/AboutDialog.h"
 #include "ui/i18n/Translation.h"
 #include "ui/main_window/MainRegions.h"
 #include "ui/main_window/MainStatusBar.h"
 #include "ui/main_window/MainToolBar.h"
+#include "ui/main_window/SettingsController.h"
 #include "ui/main_window/SheetSession.h"
 #include "ui/pictures/Fonts.h"
 #include "ui/pictures/Pictures.h"
-#include "ui/preview/PreviewDisplay.h"
 #include "ui/reference/ReferenceController.h"
 #include "ui/settings/SettingsDialog.h"
 #include "ui/widgets/FileDrop.h"
@@ -57,10 +55,11 @@ MainWindow::MainWindow(const AppPaths &paths, Dialogs &dialogs, const QString &c
     m_session = new SheetSession(
         *m_regions, paths, m_dialogs, m_texts, [this](const QString &note) { m_statusBar->showSearchNote(note); },
         this);
+    m_settings
+        = new SettingsController(*m_session, *m_regions, *m_actions.analyseByCssSyntax, m_dialogs, m_texts, *this);
     connectActions();
     connectSession();
 
-    m_regions->analysisView()->setStatus(AnalysisStatus::NotAnalysed, QStringLiteral("Parserinformationen"));
     setAcceptDrops(true);
     centreOnScreen(*this);
     m_session->loadReferenceData();
@@ -96,12 +95,6 @@ void MainWindow::connectActions()
     connect(a.settings, &QAction::triggered, this, [this] { settingsDialog().exec(); });
     for (QAction *toggle : {a.showAnalysis, a.showReference, a.showPreview})
         connect(toggle, &QAction::triggered, this, &MainWindow::chooseVisibility);
-    connect(a.analyseByCssSyntax, &QAction::triggered, this, [this](bool on) { chooseCssSyntax(on, true); });
-    connect(m_regions->analysisView(), &AnalysisView::cssSyntaxRequested, this,
-            [this] { chooseCssSyntax(true, true); });
-    connect(m_regions->previewView(), &PreviewDisplay::animationsPlayingChosen, this, [this](bool on) {
-        m_dialogs.reportFailure([&] { EditorSettings::writePreviewAnimations(IniFile(paths().settingsFile()), on); });
-    });
 
     connect(a.german, &QAction::triggered, this, [this] { chooseLanguage(UiTexts::German); });
     connect(a.english, &QAction::triggered, this, [this] { chooseLanguage(UiTexts::English); });
@@ -143,7 +136,7 @@ void MainWindow::showEvent(QShowEvent *e)
     QMainWindow::showEvent(e);
     if (!m_shown) {
         m_shown = true;
-        onFirstShow();
+        m_settings->applyAtStart();
         // The first show counts as the first activation, also where the desktop does
         // not activate the window (no window manager, focus-stealing prevention).
         QMetaObject::invokeMethod(
@@ -158,15 +151,7 @@ void MainWindow::showEvent(QShowEvent *e)
 
 SettingsDialog &MainWindow::settingsDialog()
 {
-    if (!m_settings) {
-        m_settings = new SettingsDialog(
-            *editor(), m_session->highlighterAttributes(), m_dialogs, m_texts, paths().settingsFile(),
-            paths().infDir + QStringLiteral("selektoren.inf"), [this] { m_session->reference().reloadElementList(); },
-            this);
-        m_settings->showSettings(m_settingsInUse);
-        connect(m_settings, &SettingsDialog::settingsChosen, this, &MainWindow::applySettings);
-    }
-    return *m_settings;
+    return m_settings->dialog();
 }
 
 SelectorAssistant &MainWindow::assistantDialog()
@@ -184,21 +169,6 @@ AboutDialog &MainWindow::aboutBox()
     if (!m_about)
         m_about = new AboutDialog(m_dialogs, m_texts, this);
     return *m_about;
-}
-
-void MainWindow::onFirstShow()
-{
-    applySettings(EditorSettings::read(IniFile(paths().settingsFile())));
-    m_regions->previewView()->setAnimationsPlaying(m_settingsInUse.previewAnimations);
-    editor()->setFocus();
-}
-
-void MainWindow::applySettings(const EditorSettings &settings)
-{
-    m_settingsInUse = settings;
-    editor()->apply(settings);
-    m_session->highlighterAttributes().apply(settings);
-    chooseCssSyntax(settings.cssSyntax, false);
 }
 
 bool MainWindow::event(QEvent *e)
@@ -243,17 +213,6 @@ void MainWindow::chooseVisibility()
                                      m_actions.showPreview->isChecked()};
     m_regions->setVisibility(visibility);
     m_dialogs.reportFailure([&] { visibility.write(IniFile(paths().settingsFile())); });
-}
-
-void MainWindow::chooseCssSyntax(bool on, bool keep)
-{
-    m_session->analysis().setSyntax(on ? AnalysisSyntax::Css : AnalysisSyntax::Classic);
-    m_actions.analyseByCssSyntax->setChecked(on);
-    m_settingsInUse.cssSyntax = on;
-    if (m_settings)
-        m_settings->showCssSyntax(on);
-    if (keep)
-        m_dialogs.reportFailure([&] { EditorSettings::writeCssSyntax(IniFile(paths().settingsFile()), on); });
 }
 
 void MainWindow::chooseLanguage(int offset)

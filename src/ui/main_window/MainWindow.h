@@ -2,7 +2,6 @@
 
 #include "core/base/AppPaths.h"
 #include "core/i18n/UiTexts.h"
-#include "core/settings/EditorSettings.h"
 #include "ui/main_window/MainActions.h"
 
 #include <QMainWindow>
@@ -17,6 +16,7 @@ class MainRegions;
 class MainStatusBar;
 class PreviewDisplay;
 class SelectorAssistant;
+class SettingsController;
 class SettingsDialog;
 class SheetEditor;
 class SheetSession;
@@ -61,15 +61,10 @@ private:
     void connectActions();
     void connectSession();
 
-    void onFirstShow();
-    // The editor, its colours and the analysis's reading follow the settings.
-    void applySettings(const EditorSettings &settings);
     void onActivated();
     // The ticks of the view menu follow the regions; a choice is kept in the settings file.
     void showVisibility(const PanelVisibility &visibility);
     void chooseVisibility();
-    // The analysis reads by CSS syntax or by the classic walk; `keep` writes the choice.
-    void chooseCssSyntax(bool on, bool keep);
     void chooseLanguage(int offset);
 
     Dialogs &m_dialogs;
@@ -79,12 +74,11 @@ private:
     bool m_activatedOnce = false;
     bool m_inActivation = false;
 
-    EditorSettings m_settingsInUse;
     MainActions m_actions;
     MainRegions *m_regions = nullptr;
     MainStatusBar *m_statusBar = nullptr;
     SheetSession *m_session = nullptr;
-    SettingsDialog *m_settings = nullptr;
+    SettingsController *m_settings = nullptr;
     SelectorAssistant *m_assistant = nullptr;
     AboutDialog *m_about = nullptr;
 };
