@@ -15,8 +15,8 @@
 
 SettingsController::SettingsController(SheetSession &session, MainRegions &regions, QAction &cssSyntaxAction,
                                        Dialogs &dialogs, UiTexts &texts, QWidget &window)
-    : QObject(&window), m_session(session), m_regions(regions), m_cssSyntaxAction(cssSyntaxAction),
-      m_dialogs(dialogs), m_texts(texts), m_window(window)
+    : QObject(&window), m_session(session), m_regions(regions), m_cssSyntaxAction(cssSyntaxAction), m_dialogs(dialogs),
+      m_texts(texts), m_window(window)
 {
     connect(&m_cssSyntaxAction, &QAction::triggered, this, [this](bool on) { chooseCssSyntax(on, true); });
     connect(regions.analysisView(), &AnalysisView::cssSyntaxRequested, this, [this] { chooseCssSyntax(true, true); });
@@ -63,6 +63,5 @@ void SettingsController::chooseCssSyntax(bool on, bool keep)
     if (m_dialog)
         m_dialog->showCssSyntax(on);
     if (keep)
-        m_dialogs.reportFailure(
-            [&] { EditorSettings::writeCssSyntax(IniFile(m_session.paths().settingsFile()), on); });
+        m_dialogs.reportFailure([&] { EditorSettings::writeCssSyntax(IniFile(m_session.paths().settingsFile()), on); });
 }
