@@ -12,7 +12,8 @@
 // - keyAndNextFrame: the same, but painting only what the key marked for repainting,
 //   as the window's next frame does;
 // - helpersOnAndOff: keyAndRepaint with the editor's colour swatches, completion,
-//   property tips and unknown names on and off in turn, and the ratio of the two;
+//   property tips, unknown names and invalid values on and off in turn, and the ratio
+//   of the two;
 // - classicAndCssReading: keyAndRepaint with the analysis reading the sheet by the
 //   classic walk and by CSS syntax in turn, and the ratio of the two;
 // - keyToPreview: the key until the preview has shown the new page, and the CPU of the
@@ -153,6 +154,7 @@ void setHelpers(SheetEditor &editor, bool on)
     editor.setCompletionEnabled(on);
     editor.setPropertyTipsEnabled(on);
     editor.setUnknownNamesMarked(on);
+    editor.setInvalidValuesMarked(on);
 }
 
 void keyAndPaint(benchmark::State &state, const Sheet &sheet, Frame frame)
@@ -229,7 +231,7 @@ void inTurn(benchmark::State &state, const Sheet &sheet, OpenSheet &open, const 
 }
 
 // The cost of the editing helpers (colour swatches, completion, property tips, unknown
-// names): off and on in turn.
+// names, invalid values): off and on in turn.
 void helpersOnAndOff(benchmark::State &state, const Sheet &sheet)
 {
     OpenSheet open(sheet);

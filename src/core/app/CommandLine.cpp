@@ -58,7 +58,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         const bool isOption = !optionsEnded && arg.size() > 1 && arg.startsWith(QLatin1Char('-'));
         if (!isOption) {
             if (result.file.isEmpty() && !arg.isEmpty())
-                result.file = arg; // further names are ignored
+                result.file = arg; // further names are ignored but by the check
+            if (!arg.isEmpty())
+                result.files << arg;
             continue;
         }
         if (arg == QLatin1String("--"))
@@ -73,6 +75,12 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             valueFor = &result.previewHtmlFile;
         else if (arg == QLatin1String("--tokens"))
             valueFor = &result.tokensFile;
+        else if (arg == QLatin1String("--check"))
+            result.check = true;
+        else if (arg == QLatin1String("--format=json"))
+            result.json = true;
+        else if (arg == QLatin1String("--format=text"))
+            result.json = false;
         else if (arg == QLatin1String("--syntax=classic"))
             result.syntax = AnalysisSyntax::Classic;
         else if (arg == QLatin1String("--syntax=css"))
@@ -82,7 +90,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         else if (result.error.isEmpty())
             result.error = QStringLiteral("Unbekannte Option: %1").arg(arg);
     }
-    if (valueFor && result.error.isEmpty())
+    if ((valueFor || (result.check && result.files.isEmpty())) && result.error.isEmpty())
         result.error = QStringLiteral("Der Option fehlt der Dateiname");
     return result;
 }
@@ -106,6 +114,11 @@ QString CommandLine::helpText(bool german)
                               "                 die Analyse der Datei als JSON ausgeben, ohne Fenster\n"
                               "                 (Rückgabewert 0: fehlerfrei, 1: Fehler gefunden, 2: nicht lesbar,\n"
                               "                 3: die Ausgabe nimmt nichts an)\n"
+                              "  --check DATEI|ORDNER…\n"
+                              "                 die Style Sheets prüfen (in Ordnern alle *.css) und die Befunde\n"
+                              "                 als Datei:Zeile:Spalte: error|warning: Meldung [Regel] ausgeben\n"
+                              "                 (Rückgabewert 0: keine Befunde, 1: Befunde, 2: nicht lesbar)\n"
+                              "  --format=json  die Befunde der Prüfung als ein JSON-Dokument\n"
                               "  --preview-html DATEI\n"
                               "                 die Vorschauseite der Datei ausgeben, ohne Fenster\n"
                               "  --syntax=classic, --syntax=css\n"
@@ -125,6 +138,11 @@ QString CommandLine::helpText(bool german)
                           "                 print the analysis of the file as JSON, without a window\n"
                           "                 (exit status 0: no error, 1: error found, 2: not readable,\n"
                           "                 3: the output takes nothing)\n"
+                          "  --check FILE|FOLDER...\n"
+                          "                 check the style sheets (in folders every *.css) and print the\n"
+                          "                 findings as file:line:column: error|warning: message [rule]\n"
+                          "                 (exit status 0: no findings, 1: findings, 2: not readable)\n"
+                          "  --format=json  the check's findings as one JSON document\n"
                           "  --preview-html FILE\n"
                           "                 print the preview page of the file, without a window\n"
                           "  --syntax=classic, --syntax=css\n"

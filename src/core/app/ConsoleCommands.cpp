@@ -1,9 +1,13 @@
 #include "core/app/ConsoleCommands.h"
 
 #include "core/app/CommandLine.h"
+#include "core/app/Installation.h"
+#include "core/app/SheetCheck.h"
 #include "core/app/SheetReport.h"
 #include "core/base/AppError.h"
 #include "core/base/Version.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -35,6 +39,15 @@ std::optional<int> run(const CommandLine &commandLine)
     }
     if (commandLine.showHelp)
         return writeOut(stdout, CommandLine::helpText().toUtf8()) ? 0 : outputFailed();
+    if (commandLine.check) {
+        // The standards' extract beside the program, or where it is installed.
+        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        const AppPaths paths = Installation::paths(AppPaths::appDirFromExecutable(program), {}, {});
+        const SheetCheck::Output out = SheetCheck::run(commandLine.files, commandLine.json, paths.grammarFile());
+        if (!writeOut(stdout, out.text) || !writeOut(stderr, out.errors))
+            return outputFailed();
+        return out.exitCode;
+    }
     if (!commandLine.analyseFile.isEmpty() || !commandLine.previewHtmlFile.isEmpty()
         || !commandLine.tokensFile.isEmpty()) {
         bool toStandardError = false;

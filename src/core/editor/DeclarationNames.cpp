@@ -22,8 +22,10 @@ QList<Name> find(QByteArrayView text, qsizetype from, qsizetype to, const Css::B
         if (reader.opened()) {
             pending.reset();
         } else if (reader.ended() || reader.closed()) {
-            if (pending)
+            if (pending) {
+                pending->valueEnd = t.start;
                 names.append(*pending);
+            }
             pending.reset();
         } else if (t.kind == TokenKind::Colon && t.start == reader.itemColon() && !pending) {
             const Css::Token name = reader.itemFirst();
@@ -32,12 +34,14 @@ QList<Name> find(QByteArrayView text, qsizetype from, qsizetype to, const Css::B
                 = block.kind == Css::BlockKind::Declarations || block.kind == Css::BlockKind::Descriptors;
             if (inDeclarations && name.kind == TokenKind::Ident && text[name.start] != '-' && name.start >= from
                 && name.start < to) {
-                pending = Name{name.start, name.end - name.start, block.atRule};
+                pending = Name{name.start, name.end - name.start, block.atRule, t.end, t.end};
             }
         }
     }
-    if (pending)
-        names.append(*pending); // the text ends in its value
+    if (pending) { // the text ends in its value
+        pending->valueEnd = text.size();
+        names.append(*pending);
+    }
     return names;
 }
 

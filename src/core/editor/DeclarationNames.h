@@ -20,6 +20,10 @@ struct Name
     // In the block of @font-face, @page and their kind: the at-rule (lower case,
     // without "@") whose descriptor the name is; empty for a property.
     QByteArray atRule;
+    // The value: from after the colon to the ";" or "}" that ends the declaration, or
+    // to the text's end.
+    qsizetype valueStart = 0;
+    qsizetype valueEnd = 0;
     bool operator==(const Name &) const = default;
 };
 

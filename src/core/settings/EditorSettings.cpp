@@ -24,6 +24,7 @@ const Key<bool> kDisplaySwitches[] = {
     {"Vervollstaendigung", "Status", &EditorSettings::completion},
     {"Syntaxhinweise", "Status", &EditorSettings::propertyTips},
     {"Unbekannte Eigenschaften", "Status", &EditorSettings::unknownNames},
+    {"Ungueltige Werte", "Status", &EditorSettings::invalidValues},
     {"CSS-Syntax", "Status", &EditorSettings::cssSyntax},
 };
 const Key<bool> &kCssSyntax = kDisplaySwitches[std::size(kDisplaySwitches) - 1];

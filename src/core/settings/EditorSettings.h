@@ -18,6 +18,7 @@ struct EditorSettings
     bool completion = true;
     bool propertyTips = true;
     bool unknownNames = true;
+    bool invalidValues = true;
     bool cssSyntax = false; // the analysis reads the sheet by CSS syntax, not by the classic walk
     bool previewAnimations = true; // the preview plays the sheet's animations
     QString fontName = QStringLiteral("Courier New");

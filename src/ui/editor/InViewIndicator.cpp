@@ -19,6 +19,13 @@ constexpr long kLookahead = 4096;
 
 } // namespace
 
+int InViewIndicator::defineSquiggle(SheetEditor &editor, const QColor &colour)
+{
+    const int indicator = editor.indicatorDefine(QsciScintilla::SquiggleIndicator);
+    editor.setIndicatorForegroundColor(colour, indicator);
+    return indicator;
+}
+
 InViewIndicator::InViewIndicator(SheetEditor &editor, int indicator)
     : QObject(&editor), m_editor(editor), m_indicator(indicator)
 {

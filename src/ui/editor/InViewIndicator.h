@@ -3,6 +3,7 @@
 #include "core/css/CssBlocks.h"
 
 #include <QByteArrayView>
+#include <QColor>
 #include <QList>
 #include <QObject>
 
@@ -34,6 +35,8 @@ protected:
     };
 
     InViewIndicator(SheetEditor &editor, int indicator);
+    // A new wavy underline of that colour in the editor; its indicator.
+    static int defineSquiggle(SheetEditor &editor, const QColor &colour);
     SheetEditor &editor() const { return m_editor; }
     // The marks to find again on the next paint, when what they depend on has changed.
     void invalidate();

@@ -3,6 +3,7 @@
 #include "ui/editor/ChangeBatch.h"
 #include "ui/editor/ColourSwatches.h"
 #include "ui/editor/EditorAccessible.h"
+#include "ui/editor/InvalidValues.h"
 #include "ui/editor/UnknownNames.h"
 
 #include "core/document/TextFileFormat.h"
@@ -34,7 +35,8 @@ constexpr int kGutterPadding = 5;
 } // namespace
 
 SheetEditor::SheetEditor(QWidget *parent)
-    : QsciScintilla(parent), m_colourSwatches(new ColourSwatches(*this)), m_unknownNames(new UnknownNames(*this))
+    : QsciScintilla(parent), m_colourSwatches(new ColourSwatches(*this)), m_unknownNames(new UnknownNames(*this)),
+      m_invalidValues(new InvalidValues(*this))
 {
     EditorAccessible::install();
     configure();
@@ -545,18 +547,64 @@ QString SheetEditor::unknownNameAt(long position) const
                              end - start);
 }
 
-bool SheetEditor::selectNextUnknownName()
+void SheetEditor::setInvalidValuesMarked(bool on)
+{
+    m_invalidValues->setEnabled(on);
+}
+
+bool SheetEditor::invalidValuesMarked() const
+{
+    return m_invalidValues->isEnabled();
+}
+
+void SheetEditor::setValueCheck(ValueCheck check)
+{
+    m_invalidValues->setCheck(std::move(check));
+}
+
+int SheetEditor::invalidValueIndicator() const
+{
+    return m_invalidValues->indicator();
+}
+
+std::pair<QString, QString> SheetEditor::invalidValueAt(long position) const
+{
+    const int indicator = m_invalidValues->indicator();
+    if (!m_invalidValues->isEnabled() || position < 0 || !send(SCI_INDICATORVALUEAT, indicator, position))
+        return {};
+    // The mark's own declaration, read again from the nearest place before it.
+    const long start = send(SCI_INDICATORSTART, indicator, position);
+    const long end = send(SCI_INDICATOREND, indicator, position);
+    const Css::Place place = readingPlace(start);
+    const QByteArrayView text(
+        reinterpret_cast<const char *>(send(SCI_GETRANGEPOINTER, long(place.offset), end - long(place.offset))),
+        end - long(place.offset));
+    for (const ValueCheck::Finding &f : m_invalidValues->invalidIn(text, place.blocks)) {
+        if (long(place.offset + f.start) == start)
+            return {f.property, f.expected};
+    }
+    return {};
+}
+
+bool SheetEditor::selectNextMark()
 {
     const long length = send(SCI_GETLENGTH);
     const QByteArrayView text(reinterpret_cast<const char *>(send(SCI_GETCHARACTERPOINTER)), length);
-    const QList<QPair<long, long>> names = m_unknownNames->unknownIn(text);
-    if (names.isEmpty())
+    QList<QPair<long, long>> marks;
+    if (m_unknownNames->isEnabled())
+        marks = m_unknownNames->unknownIn(text);
+    if (m_invalidValues->isEnabled()) {
+        for (const ValueCheck::Finding &f : m_invalidValues->invalidIn(text))
+            marks.append({long(f.start), long(f.length)});
+        std::sort(marks.begin(), marks.end());
+    }
+    if (marks.isEmpty())
         return false;
     const long caret = send(SCI_GETCURRENTPOS);
     auto next
-        = std::find_if(names.begin(), names.end(), [caret](const QPair<long, long> &n) { return n.first >= caret; });
-    if (next == names.end())
-        next = names.begin();
+        = std::find_if(marks.begin(), marks.end(), [caret](const QPair<long, long> &m) { return m.first >= caret; });
+    if (next == marks.end())
+        next = marks.begin();
     send(SCI_SETSEL, next->first, next->first + next->second);
     return true;
 }
@@ -573,6 +621,7 @@ void SheetEditor::apply(const EditorSettings &settings)
     setCompletionEnabled(settings.completion);
     setPropertyTipsEnabled(settings.propertyTips);
     setUnknownNamesMarked(settings.unknownNames);
+    setInvalidValuesMarked(settings.invalidValues);
 }
 
 // ---- the text in bytes, the list and the tip ----

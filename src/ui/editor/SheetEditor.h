@@ -5,7 +5,9 @@
 #include <QStringList>
 
 class ColourSwatches;
+class InvalidValues;
 class UnknownNames;
+class ValueCheck;
 struct EditorSettings;
 
 #include "core/css/ReadingPlaces.h"
@@ -100,6 +102,15 @@ public:
     int unknownNameIndicator() const;
     // The marked name at `position`; empty when none is marked there.
     QString unknownNameAt(long position) const;
+    // A wavy underline of its own colour under values that `check` finds invalid;
+    // off at first.
+    void setInvalidValuesMarked(bool on);
+    bool invalidValuesMarked() const;
+    void setValueCheck(ValueCheck check);
+    int invalidValueIndicator() const;
+    // The property and the syntax it expects when a marked value is at `position`;
+    // empty ones when none is.
+    std::pair<QString, QString> invalidValueAt(long position) const;
     // The nearest place at or before `position` (bytes) between the items of the sheet,
     // with the blocks open there: readings of the lines in view and of the caret's
     // declaration start there, so a key costs them only the text near it.
@@ -125,9 +136,9 @@ public:
     void showTip(long offset, const QString &text);
     void hideTip();
     bool tipShown() const;
-    // Selects the next unknown property name after the caret, from the top again
-    // past the end; false when the sheet has none.
-    bool selectNextUnknownName();
+    // Selects the next unknown property name or invalid value after the caret (those
+    // that are marked), from the top again past the end; false when the sheet has none.
+    bool selectNextMark();
 
     int bookmarkLine(int number) const; // 1-based, 0 when unset
     void setBookmark(int number, int line);
@@ -202,6 +213,7 @@ private:
     mutable Css::ReadingPlaces m_places; // first, so the indicators made with the editor may use them
     ColourSwatches *m_colourSwatches;
     UnknownNames *m_unknownNames;
+    InvalidValues *m_invalidValues;
     bool m_specialChars = false;
     bool m_completion = true;
     bool m_propertyTips = true;

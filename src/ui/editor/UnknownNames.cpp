@@ -2,18 +2,7 @@
 
 #include "ui/editor/SheetEditor.h"
 
-namespace {
-
-int defineSquiggle(QsciScintilla &editor)
-{
-    const int indicator = editor.indicatorDefine(QsciScintilla::SquiggleIndicator);
-    editor.setIndicatorForegroundColor(QColor(220, 0, 0), indicator);
-    return indicator;
-}
-
-} // namespace
-
-UnknownNames::UnknownNames(SheetEditor &editor) : InViewIndicator(editor, defineSquiggle(editor)) { }
+UnknownNames::UnknownNames(SheetEditor &editor) : InViewIndicator(editor, defineSquiggle(editor, QColor(220, 0, 0))) { }
 
 void UnknownNames::setKnown(const QStringList &names, const QHash<QString, QStringList> &descriptors)
 {

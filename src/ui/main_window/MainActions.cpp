@@ -88,8 +88,7 @@ MainActions MainActions::create(QWidget *window)
                             QKeySequence(Qt::CTRL | Qt::Key_Space));
     a.showSyntax = makeAction(window, "actionShowSyntax", "Syntax zeigen", UiText::ShowSyntax,
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Space));
-    a.nextUnknownName = makeAction(window, "actionNextUnknownName", "Nächste unbekannte Eigenschaft",
-                                   UiText::NextUnknownName, QKeySequence(Qt::Key_F8));
+    a.nextMark = makeAction(window, "actionNextMark", "Nächste Markierung", UiText::NextMark, QKeySequence(Qt::Key_F8));
 
     a.showAnalysis
         = makeAction(window, "actionShowAnalysis", "CSS-Parser", UiText::ViewAnalysis, QKeySequence(Qt::Key_F4));
@@ -149,7 +148,7 @@ void MainActions::buildMenus(QMenuBar *bar) const
     bar->addMenu(view);
 
     QMenu *search = addMenu(bar, "menuSearch", "Suchen", UiText::Search);
-    fill(search, {find, nullptr, findNext, findPrevious, nullptr, replace, nullptr, goToError, nextUnknownName});
+    fill(search, {find, nullptr, findNext, findPrevious, nullptr, replace, nullptr, goToError, nextMark});
     bar->addMenu(search);
 
     QMenu *language = addMenu(bar, "menuLanguage", "Sprache", UiText::MenuLanguage);

@@ -14,7 +14,7 @@ struct MainActions
     QAction *undo, *redo, *cut, *copy, *paste, *deleteSelection, *selectAll, *formatSheet, *complete, *showSyntax;
     QAction *showAnalysis, *showReference, *showPreview; // the View menu's ticks
     QAction *analyseByCssSyntax; // a tick too: the analysis's reading
-    QAction *find, *findNext, *findPrevious, *replace, *goToError, *nextUnknownName;
+    QAction *find, *findNext, *findPrevious, *replace, *goToError, *nextMark;
     QAction *german, *english;
     QAction *help, *homePage, *updateReferenceData, *about;
     QList<QAction *> webLinks; // in the order of kWebLinks

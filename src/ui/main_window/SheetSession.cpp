@@ -3,6 +3,7 @@
 #include "core/app/Dialogs.h"
 #include "core/app/Installation.h"
 #include "core/base/Version.h"
+#include "core/editor/ValueCheck.h"
 #include "core/i18n/UiTexts.h"
 #include "core/reference/FontList.h"
 #include "ui/analysis/AnalysisController.h"
@@ -43,6 +44,7 @@ SheetSession::SheetSession(MainRegions &regions, const AppPaths &paths, Dialogs 
     PropertyGrammar grammar = PropertyGrammar::read(m_paths.grammarFile());
     m_standardNames = grammar.names();
     m_descriptors = grammar.descriptorNames();
+    m_editor.setValueCheck(ValueCheck(m_paths.grammarFile()));
     m_propertyTips = new PropertyTips(m_editor, std::move(grammar), m_texts, this);
     m_search = std::make_unique<SearchController>(m_editor, m_dialogs, m_showNote);
 
@@ -90,9 +92,9 @@ void SheetSession::connectCommands(const MainActions &a)
     connect(a.formatSheet, &QAction::triggered, &m_editor, &SheetEditor::formatSheet);
     connect(a.complete, &QAction::triggered, m_completion, &CompletionController::open);
     connect(a.showSyntax, &QAction::triggered, m_propertyTips, &PropertyTips::showAtCaret);
-    connect(a.nextUnknownName, &QAction::triggered, this, [this] {
-        if (!m_editor.selectNextUnknownName())
-            m_showNote(m_texts.text(UiText::NoUnknownNames));
+    connect(a.nextMark, &QAction::triggered, this, [this] {
+        if (!m_editor.selectNextMark())
+            m_showNote(m_texts.text(UiText::NoMarks));
     });
 
     connect(a.find, &QAction::triggered, this, [this] { m_search->openSearchDialog(false); });

@@ -48,6 +48,12 @@ void PropertyTips::onDwell(long position, const QPoint &at)
         QToolTip::showText(m_editor.viewport()->mapToGlobal(at), m_note, m_editor.viewport());
         return;
     }
+    if (const auto [property, expected] = m_editor.invalidValueAt(position); !property.isEmpty()) {
+        m_note = m_texts.text(UiText::InvalidValue).arg(property) + QLatin1Char('\n')
+            + m_texts.text(UiText::ExpectedSyntax).arg(expected);
+        QToolTip::showText(m_editor.viewport()->mapToGlobal(at), m_note, m_editor.viewport());
+        return;
+    }
     if (!m_editor.propertyTipsEnabled())
         return;
     // The name under the mouse, when it starts a declaration: the context at its end

@@ -103,15 +103,17 @@ SettingsDialog::SettingsDialog(SheetEditor &editor, HighlighterAttributes &highl
                                     UiText::ShowPropertyTips, true);
     m_unknownNamesSwitch = checkBox(optionGroup, "unknownNamesSwitch", "Unbekannte Eigenschaften markieren",
                                     UiText::MarkUnknownNames, true);
+    m_invalidValuesSwitch
+        = checkBox(optionGroup, "invalidValuesSwitch", "Ungültige Werte markieren", UiText::MarkInvalidValues, true);
     m_cssSyntaxSwitch
         = checkBox(optionGroup, "cssSyntaxSwitch", "Analyse nach CSS-Syntax", UiText::AnalyseByCssSyntax, false);
     m_languageSwitch
         = checkBox(optionGroup, "languageSwitch", "Zuletzt genutzte Sprache speichern", UiText::KeepLanguage, true);
     m_languageSwitch->setEnabled(false);
     auto *optionLayout = new QVBoxLayout(optionGroup);
-    for (QCheckBox *box :
-         {m_highlightingSwitch, m_lineNumbersSwitch, m_formattingMarksSwitch, m_xpMenuSwitch, m_colourSwatchesSwitch,
-          m_completionSwitch, m_propertyTipsSwitch, m_unknownNamesSwitch, m_cssSyntaxSwitch, m_languageSwitch})
+    for (QCheckBox *box : {m_highlightingSwitch, m_lineNumbersSwitch, m_formattingMarksSwitch, m_xpMenuSwitch,
+                           m_colourSwatchesSwitch, m_completionSwitch, m_propertyTipsSwitch, m_unknownNamesSwitch,
+                           m_invalidValuesSwitch, m_cssSyntaxSwitch, m_languageSwitch})
         optionLayout->addWidget(box);
     (new QVBoxLayout(options))->addWidget(optionGroup);
 
@@ -222,6 +224,7 @@ SettingsDialog::SettingsDialog(SheetEditor &editor, HighlighterAttributes &highl
                   {m_completionSwitch, &EditorSettings::completion},
                   {m_propertyTipsSwitch, &EditorSettings::propertyTips},
                   {m_unknownNamesSwitch, &EditorSettings::unknownNames},
+                  {m_invalidValuesSwitch, &EditorSettings::invalidValues},
                   {m_cssSyntaxSwitch, &EditorSettings::cssSyntax},
                   {m_keyBoldSwitch, &EditorSettings::keyBold},
                   {m_identifierBoldSwitch, &EditorSettings::identBold},

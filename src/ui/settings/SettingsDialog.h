@@ -61,8 +61,8 @@ private:
 
     QTabWidget *m_settingsPages;
     QCheckBox *m_highlightingSwitch, *m_lineNumbersSwitch, *m_formattingMarksSwitch, *m_xpMenuSwitch,
-        *m_colourSwatchesSwitch, *m_completionSwitch, *m_propertyTipsSwitch, *m_unknownNamesSwitch, *m_cssSyntaxSwitch,
-        *m_languageSwitch;
+        *m_colourSwatchesSwitch, *m_completionSwitch, *m_propertyTipsSwitch, *m_unknownNamesSwitch,
+        *m_invalidValuesSwitch, *m_cssSyntaxSwitch, *m_languageSwitch;
     QLineEdit *m_elementNameEdit;
     QPushButton *m_addElementButton, *m_deleteElementButton;
     QListWidget *m_elementList;

@@ -3,8 +3,8 @@
 // writes): today's standards and MDN for the modern definition, which offers only
 // values that browsers ship, CSS 2.1 and CSS 1 for the historical ones.
 
-#include "ValueGrammar.h"
 #include "core/base/AppError.h"
+#include "core/css/ValueGrammar.h"
 #include "core/reference/Catalogue.h"
 #include "core/reference/CompletionLists.h"
 #include "core/reference/DataFile.h"

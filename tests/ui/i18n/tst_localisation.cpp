@@ -205,9 +205,10 @@ private slots:
         // (435) and the messages fetched when shown (50, 450 to 456, 600, 601, and the call
         // tip's "Anfangswert", 466, the unknown name's tool tip, 471 and 472, the note
         // that there is none, 473, the deleted file's note, 479, and the half
-        // characters' notice and question, 480 and 481, the reference data's notice, 483).
-        const QSet<int> messages{50,  60,  435, 450, 451, 452, 453, 454, 455, 456,
-                                 466, 471, 472, 473, 479, 480, 481, 483, 600, 601};
+        // characters' notice and question, 480 and 481, the reference data's notice, 483,
+        // the invalid value's tool tip, 486 and 487).
+        const QSet<int> messages{50,  60,  435, 450, 451, 452, 453, 454, 455, 456, 466,
+                                 471, 472, 473, 479, 480, 481, 483, 486, 487, 600, 601};
         for (int id = 1; id < 1000; ++id) {
             if (!UiTexts::stored(id).isEmpty() && !messages.contains(id))
                 QVERIFY2(ids.contains(id), qPrintable(QString::number(id)));

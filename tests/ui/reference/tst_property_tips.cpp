@@ -1,6 +1,7 @@
 // What a property takes, as a call tip in the real main window.
 
 #include "MainWindowFixture.h"
+#include "core/settings/EditorSettings.h"
 #include "ui/reference/PropertyTips.h"
 
 class TestPropertyTips : public QObject
@@ -141,7 +142,7 @@ private slots:
         QCOMPARE(tips->shownNote(), QString());
 
         // F8 from typo to typo, and a note where there is none.
-        QAction *next = f->window->findChild<QAction *>(QStringLiteral("actionNextUnknownName"));
+        QAction *next = f->window->findChild<QAction *>(QStringLiteral("actionNextMark"));
         QCOMPARE(next->shortcut(), QKeySequence(Qt::Key_F8));
         e->setCursorPosition(0, 0);
         next->trigger();
@@ -150,7 +151,8 @@ private slots:
         QCOMPARE(e->selectedText(), QStringLiteral("colr"));
         e->setText(QStringLiteral("a { width: 1px }"));
         next->trigger();
-        QCOMPARE(f->find<QLabel>("searchNote")->text(), QStringLiteral("Keine unbekannten Eigenschaften"));
+        QCOMPARE(f->find<QLabel>("searchNote")->text(),
+                 QStringLiteral("Keine unbekannten Eigenschaften oder ungültigen Werte"));
 
         // A name inside an address is none, nor are the descriptors of @font-face.
         e->setText(QStringLiteral("a { background: url(p;colr:red) }\n@font-face { font-family: \"X\"; src: "
@@ -161,6 +163,45 @@ private slots:
         e->setCursorPosition(0, 0);
         next->trigger();
         QVERIFY(!e->hasSelectedText());
+    }
+
+    // Values the shipped grammars reject, in the window: their mark, the syntax the
+    // property expects in the tool tip, and F8 from names to values in text order.
+    void invalidValues()
+    {
+        SheetEditor *e = f->editor();
+        QVERIFY(e->invalidValuesMarked());
+        e->setText(QStringLiteral("a {\n  display: flexx;\n  colr: red;\n  width: 10 px;\n  color: var(--x);\n}\n"));
+        e->viewport()->repaint();
+        const long flexx = e->positionFromLineIndex(1, 12);
+        QCOMPARE(e->invalidValueAt(flexx).first, QStringLiteral("display"));
+        QCOMPARE(e->invalidValueAt(e->positionFromLineIndex(4, 10)).first, QString());
+
+        emit e->SCN_DWELLSTART(int(flexx), 10, 10);
+        QVERIFY(
+            tips->shownNote().startsWith(QStringLiteral("Ungültiger Wert für display\nErwartet: [ <display-outside>")));
+        emit e->SCN_DWELLEND(int(flexx), 10, 10);
+
+        QAction *next = f->window->findChild<QAction *>(QStringLiteral("actionNextMark"));
+        e->setCursorPosition(0, 0);
+        QStringList visited;
+        for (int i = 0; i < 4; ++i) {
+            next->trigger();
+            visited << e->selectedText();
+        }
+        QCOMPARE(visited, QStringList({"flexx", "colr", "10 px", "flexx"}));
+
+        // Switched off in the settings, the values are no longer marked nor visited.
+        EditorSettings settings;
+        settings.invalidValues = false;
+        e->apply(settings);
+        e->viewport()->repaint();
+        QCOMPARE(e->invalidValueAt(flexx).first, QString());
+        e->setCursorPosition(0, 0);
+        next->trigger();
+        QCOMPARE(e->selectedText(), QStringLiteral("colr"));
+        next->trigger();
+        QCOMPARE(e->selectedText(), QStringLiteral("colr"));
     }
 
 private:

@@ -1,6 +1,8 @@
-// The wavy underline under unknown property names, in the real editor control.
+// The wavy underlines under unknown property names and under invalid values, in the
+// real editor control.
 
 #include "IndicatorMarks.h"
+#include "core/editor/ValueCheck.h"
 #include "ui/editor/SheetEditor.h"
 #include "ui/editor/highlighter/CssLexer.h"
 
@@ -8,17 +10,27 @@
 
 namespace {
 
-QStringList marked(SheetEditor &editor)
+QStringList marked(SheetEditor &editor, int indicator)
 {
     QStringList out;
-    for (const IndicatorMark &m : indicatorMarks(editor, editor.unknownNameIndicator()))
+    for (const IndicatorMark &m : indicatorMarks(editor, indicator))
         out << m.text;
     return out;
 }
 
+QStringList marked(SheetEditor &editor)
+{
+    return marked(editor, editor.unknownNameIndicator());
+}
+
+QStringList markedValues(SheetEditor &editor)
+{
+    return marked(editor, editor.invalidValueIndicator());
+}
+
 } // namespace
 
-class TestUnknownNames : public QObject
+class TestDeclarationMarks : public QObject
 {
     Q_OBJECT
 
@@ -31,6 +43,8 @@ private slots:
         editor->setKnownPropertyNames({"color", "width", "margin", "zoom"},
                                       {{"font-face", {"font-family", "src", "font-display"}}});
         editor->setUnknownNamesMarked(true);
+        editor->setValueCheck(ValueCheck(QStringLiteral(SHIPPED_DATA_DIR "/standards/css-grammar.json")));
+        editor->setInvalidValuesMarked(true);
         editor->resize(500, 200);
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
@@ -93,22 +107,38 @@ private slots:
         QCOMPARE(marked(*editor), QStringList());
     }
 
+    // A long sheet is read only where it shows: a name, and a value on the line after
+    // its name.
+    void onlyTheLinesInView_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("unknown name") << "a%1 { colr: red }\n" << 1500 << 9 << "colr";
+        QTest::newRow("invalid value") << "a%1 { margin:\n  thick }\n" << 3001 << 3 << "margin";
+    }
     void onlyTheLinesInView()
     {
+        QFETCH(QString, rule);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(QString, found);
         QString text;
         for (int i = 0; i < 2000; ++i)
-            text += QStringLiteral("a%1 { colr: red }\n").arg(i);
+            text += rule.arg(i);
         editor->setText(text);
         editor->viewport()->repaint();
-        const QStringList first = marked(*editor);
+        const QStringList first = marked(*editor) + markedValues(*editor);
         QVERIFY(!first.isEmpty());
         QVERIFY(first.size() < 100);
-        editor->setFirstVisibleLine(1500);
+        editor->setFirstVisibleLine(line);
         editor->viewport()->repaint(); // the highlighter colours down to the view first
         QCoreApplication::processEvents();
         editor->viewport()->repaint();
-        const long at = editor->positionFromLineIndex(1500, 9);
-        QCOMPARE(editor->unknownNameAt(at), QStringLiteral("colr"));
+        const long at = editor->positionFromLineIndex(line, column);
+        QCOMPARE(editor->unknownNameAt(at).isEmpty() ? editor->invalidValueAt(at).first : editor->unknownNameAt(at),
+                 found);
     }
 
     // The lines in view start inside a block that begins above them: in a @font-face
@@ -155,7 +185,7 @@ private slots:
         shown.removeDuplicates();
         QCOMPARE(shown, marked);
         editor->setCursorPosition(100, 0);
-        QVERIFY(editor->selectNextUnknownName());
+        QVERIFY(editor->selectNextMark());
         QCOMPARE(editor->selectedText(), QStringLiteral("colr"));
     }
 
@@ -163,14 +193,73 @@ private slots:
     {
         editor->setText(QStringLiteral("a { colr: red; width: 0 }\nb { widht: 1px }\nc { color: red }"));
         editor->setCursorPosition(0, 0);
-        QVERIFY(editor->selectNextUnknownName());
+        QVERIFY(editor->selectNextMark());
         QCOMPARE(editor->selectedText(), QStringLiteral("colr"));
-        QVERIFY(editor->selectNextUnknownName());
+        QVERIFY(editor->selectNextMark());
         QCOMPARE(editor->selectedText(), QStringLiteral("widht"));
-        QVERIFY(editor->selectNextUnknownName()); // from the top again
+        QVERIFY(editor->selectNextMark()); // from the top again
         QCOMPARE(editor->selectedText(), QStringLiteral("colr"));
         editor->setText(QStringLiteral("a { color: red }"));
-        QVERIFY(!editor->selectNextUnknownName());
+        QVERIFY(!editor->selectNextMark());
+    }
+
+    void invalidValuesAreMarked_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("the usual mistakes")
+            << "a { display: flexx; padding: auto; margin: thick; color: #ggg; width: 10 px }"
+            << QStringList{"flexx", "auto", "thick", "#ggg", "10 px"};
+        QTest::newRow("valid values") << "a { display: inline flex; width: calc(100% - 1em) !important }"
+                                      << QStringList{};
+        QTest::newRow("what cannot be judged")
+            << "a { color: var(--c); --x: flexx; -webkit-box-flex: x; display: -webkit-box; _height: auto }"
+            << QStringList{};
+        QTest::newRow("after umlauts, important kept outside")
+            << "/* Größe */ a { width: 10 px !important; }" << QStringList{"10 px !important"};
+        QTest::newRow("in a comment") << "/* a { display: flexx } */" << QStringList{};
+        QTest::newRow("descriptor") << "@font-face { font-display: flexx }" << QStringList{};
+        QTest::newRow("nested") << "a { color: red; & b { display: flexx } }" << QStringList{"flexx"};
+    }
+    void invalidValuesAreMarked()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, marked);
+        editor->setText(text);
+        editor->viewport()->repaint();
+        QCOMPARE(markedValues(*editor), marked);
+    }
+
+    // Its own colour: not the unknown names' red.
+    void invalidValuesHaveTheirOwnColour()
+    {
+        QVERIFY(editor->invalidValueIndicator() != editor->unknownNameIndicator());
+        const long own = editor->SendScintilla(QsciScintillaBase::SCI_INDICGETFORE, editor->invalidValueIndicator());
+        const long names = editor->SendScintilla(QsciScintillaBase::SCI_INDICGETFORE, editor->unknownNameIndicator());
+        QVERIFY(own != names);
+        QCOMPARE(editor->SendScintilla(QsciScintillaBase::SCI_INDICGETSTYLE, editor->invalidValueIndicator()),
+                 long(QsciScintillaBase::INDIC_SQUIGGLE));
+    }
+
+    void typingMendsAndSwitchingOffClears()
+    {
+        editor->setText(QStringLiteral("a { display: flexx }"));
+        editor->viewport()->repaint();
+        QCOMPARE(markedValues(*editor), QStringList{"flexx"});
+        const auto [property, expected] = editor->invalidValueAt(15);
+        QCOMPARE(property, QStringLiteral("display"));
+        QVERIFY(expected.startsWith(QLatin1String("[ <display-outside> || <display-inside> ]")));
+        editor->setCursorPosition(0, 18);
+        QTest::keyClick(editor.get(), Qt::Key_Backspace);
+        editor->viewport()->repaint();
+        QCOMPARE(markedValues(*editor), QStringList());
+        QTest::keyClick(editor.get(), Qt::Key_X);
+        editor->viewport()->repaint();
+        QCOMPARE(markedValues(*editor), QStringList{"flexx"});
+        editor->setInvalidValuesMarked(false);
+        editor->viewport()->repaint();
+        QCOMPARE(markedValues(*editor), QStringList());
+        QCOMPARE(editor->invalidValueAt(15).first, QString());
     }
 
 private:
@@ -178,5 +267,5 @@ private:
     std::unique_ptr<SheetEditor> editor;
 };
 
-QTEST_MAIN(TestUnknownNames)
-#include "tst_unknown_names.moc"
+QTEST_MAIN(TestDeclarationMarks)
+#include "tst_declaration_marks.moc"
