@@ -112,8 +112,13 @@ QList<Item> checkRangeSearch(const QByteArray &text, qsizetype from, qsizetype t
     FUZZ_CHECK(place.offset >= 0 && place.offset <= from, QStringLiteral("place %1").arg(place.offset));
     QList<Item> resumed
         = find(QByteArrayView(text).sliced(place.offset), from - place.offset, to - place.offset, place.blocks);
-    for (Item &item : resumed)
+    for (Item &item : resumed) {
         item.start += place.offset;
+        if constexpr (requires { item.valueStart; }) { // a declaration's value moves with it
+            item.valueStart += place.offset;
+            item.valueEnd += place.offset;
+        }
+    }
     FUZZ_CHECK(resumed == ranged,
                QStringLiteral("from the place %1: %2 instead of %3")
                    .arg(place.offset)

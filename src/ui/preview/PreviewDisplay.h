@@ -21,6 +21,15 @@ public:
     {
         showPage(PreviewPage::pageOf(parts), folder);
     }
+    // The user's page with the sheet of `sheetFile` in it, where the display can show one.
+    virtual void showOwnPage(const QString &pageFile, const QString &html, const QString &sheetFile,
+                             const QString &style)
+    {
+        Q_UNUSED(pageFile)
+        Q_UNUSED(html)
+        Q_UNUSED(sheetFile)
+        Q_UNUSED(style)
+    }
     // Whether the page's CSS animations and transitions run; they run by default.
     virtual void setAnimationsPlaying(bool) { }
 

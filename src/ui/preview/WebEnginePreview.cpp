@@ -2,6 +2,7 @@
 
 #include "core/base/WholeFile.h"
 #include "core/i18n/UiTexts.h"
+#include "core/preview/OwnPage.h"
 #include "core/preview/PreviewPage.h"
 
 #include <QAction>
@@ -113,12 +114,17 @@ public:
 
     // The next page the preview loads itself: accepted once.
     QUrl expected;
+    // Told of every other address the page asked to go to.
+    std::function<void(const QUrl &)> refused;
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
     {
-        if (!isMainFrame || url != expected)
+        if (!isMainFrame || url != expected) {
+            if (refused)
+                refused(url);
             return false;
+        }
         expected.clear();
         return true;
     }
@@ -146,6 +152,25 @@ const QString kPlayAnimations = QStringLiteral(
     "window.stylografPaused = [];"
     "(window.stylografStill || []).forEach(function (p) { p.removeAttribute('value'); });"
     "window.stylografStill = [];");
+
+// Puts the own page's sheet in place of its link (the first, the others go) or at the
+// end of its head, in style elements of our own, and replaces the text of those that
+// changed; run in the application's world, with the pieces and the sheet's address.
+const QString kPlaceOwnStyle = QStringLiteral(
+    "(function (parts, sheet) { var mark = 'data-stylograf-sheet',"
+    " ours = Array.prototype.slice.call(document.querySelectorAll('style[' + mark + ']'));"
+    " function made() { var s = document.createElement('style'); s.setAttribute(mark, ''); return s; }"
+    " if (!ours.length) { ours = [made()];"
+    "  var links = Array.prototype.filter.call(document.querySelectorAll('link[rel~=\"stylesheet\" i]'),"
+    "   function (l) { return l.href.split(/[?#]/)[0] === sheet; });"
+    "  if (links.length) { links[0].replaceWith(ours[0]); links.slice(1).forEach(function (l) { l.remove(); }); }"
+    "  else (document.head || document.documentElement).appendChild(ours[0]); }"
+    " parts.forEach(function (text, i) {"
+    "  if (i >= ours.length) { ours[ours.length - 1].after(made()); ours.push(ours[ours.length - 1].nextSibling); }"
+    "  if (text !== null) ours[i].textContent = text; });"
+    " while (ours.length > Math.max(parts.length, 1)) ours.pop().remove();"
+    " if (!parts.length) ours[0].textContent = '';"
+    " document.documentElement.offsetHeight; })");
 
 } // namespace
 
@@ -218,7 +243,9 @@ WebEnginePreview::WebEnginePreview(QWidget *parent) : PreviewDisplay(parent)
 
     m_view = new QWebEngineView(this);
     m_view->setObjectName(QStringLiteral("previewView"));
-    m_page = new PreviewWebPage(profile, m_view);
+    auto *page = new PreviewWebPage(profile, m_view);
+    page->refused = [this](const QUrl &url) { emit navigationRefused(url); };
+    m_page = page;
     m_view->setPage(m_page);
     // The context menu holds our switch alone: the engine's own would offer to reload,
     // inspect or save the page.
@@ -262,7 +289,12 @@ WebEnginePreview::WebEnginePreview(QWidget *parent) : PreviewDisplay(parent)
         if (m_loading == 0 || info.status() == QWebEngineLoadingInfo::LoadStartedStatus || info.url() != m_latestUrl)
             return;
         m_loading = 0;
-        m_sheetShown = m_latestIsSheet && info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        const bool loaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        m_sheetShown = m_latestKind != Kind::Page && loaded;
+        if (m_latestKind == Kind::OwnPage && loaded) {
+            sendOwnStyle(m_ownStyle); // shown once the sheet is in the page
+            return;
+        }
         if (animationsPaused())
             applyAnimations();
         emit pageShown();
@@ -278,7 +310,69 @@ WebEnginePreview::~WebEnginePreview()
 
 void WebEnginePreview::showPage(const QString &html, const QString &folder)
 {
-    loadPage(html, folder, false);
+    loadPage(html, folder, Kind::Page);
+}
+
+void WebEnginePreview::showOwnPage(const QString &pageFile, const QString &html, const QString &sheetFile,
+                                   const QString &style)
+{
+    if (m_resting) {
+        m_held = [this, pageFile, html, sheetFile, style] { showOwnPage(pageFile, html, sheetFile, style); };
+        return;
+    }
+    const QFileInfo page(pageFile);
+    const QString address
+        = OwnPage::schemeAddress(canonicalLocal(sheetFile).isEmpty() ? sheetFile : canonicalLocal(sheetFile));
+    const QString withPolicy = OwnPage::withPolicy(html);
+    m_ownStyle = style;
+    const bool samePage = m_latestKind == Kind::OwnPage && m_handler->page == withPolicy && m_folder == page.path()
+        && m_fileName == page.fileName() && m_ownSheet == address;
+    if (!samePage) {
+        m_ownSheet = address;
+        loadPage(withPolicy, page.path(), Kind::OwnPage, page.fileName());
+        return;
+    }
+    // While the page loads, its sheet goes in when it has; an update waits for the one
+    // with the engine.
+    if (m_sheetShown && m_loading == 0 && !m_updating)
+        sendOwnStyle(style);
+}
+
+void WebEnginePreview::sendOwnStyle(const QString &style)
+{
+    const QList<QStringView> pieces = PreviewPage::stylePieces(style);
+    QJsonArray styles;
+    bool changed = false;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const bool same = i < m_styleSent.size() && pieces[i] == m_styleSent[i];
+        changed = changed || !same;
+        styles.append(same ? QJsonValue() : QJsonValue(pieces[i].toString()));
+    }
+    if (m_ownPlaced && !changed && pieces.size() == m_styleSent.size())
+        return;
+    m_styleSentText = style;
+    m_styleSent = pieces;
+    m_updating = true;
+    ++m_written;
+    const quint64 update = m_written;
+    const quint64 generation = ++m_updateGeneration;
+    // The sheet goes in as data, the text of our own style elements.
+    const QString data
+        = QString::fromUtf8(QJsonDocument(QJsonArray{styles, m_ownSheet}).toJson(QJsonDocument::Compact));
+    m_page->runJavaScript(
+        kPlaceOwnStyle
+            + QStringLiteral(".apply(null, %1);%2").arg(data, animationsPaused() ? kPauseAnimations : QString()),
+        QWebEngineScript::ApplicationWorld,
+        [self = QPointer<WebEnginePreview>(this), update, generation](const QVariant &) {
+            if (!self || generation != self->m_updateGeneration)
+                return;
+            self->m_updating = false;
+            self->m_ownPlaced = true;
+            if (self->m_ownStyle != self->m_styleSentText)
+                self->sendOwnStyle(self->m_ownStyle);
+            else if (update == self->m_written)
+                emit self->pageShown();
+        });
 }
 
 void WebEnginePreview::showSheet(const PreviewPage::Parts &parts, const QString &folder)
@@ -288,8 +382,8 @@ void WebEnginePreview::showSheet(const PreviewPage::Parts &parts, const QString 
         return;
     }
     const QString html = PreviewPage::pageOf(parts);
-    if (!m_sheetShown || m_loading != 0 || folder != m_folder) {
-        loadPage(html, folder, true);
+    if (!m_sheetShown || m_loading != 0 || folder != m_folder || m_latestKind != Kind::Sheet) {
+        loadPage(html, folder, Kind::Sheet);
         m_samplesSent = parts.body;
         m_styleSentText = parts.style;
         m_styleSent = {m_styleSentText};
@@ -367,17 +461,20 @@ void WebEnginePreview::sendUpdate()
                           });
 }
 
-void WebEnginePreview::loadPage(const QString &html, const QString &folder, bool sheet)
+void WebEnginePreview::loadPage(const QString &html, const QString &folder, Kind kind, const QString &fileName)
 {
     if (m_resting) {
-        m_held = [this, html, folder, sheet] { loadPage(html, folder, sheet); };
+        m_held = [this, html, folder, kind, fileName] { loadPage(html, folder, kind, fileName); };
         return;
     }
     // The page shown (or on its way) once more, as after a key in a comment: loading it
     // again would only draw the same pixels, at the cost of a whole page.
-    if (m_written > 0 && html == m_handler->page && folder == m_folder && sheet == m_latestIsSheet)
+    if (m_written > 0 && html == m_handler->page && folder == m_folder && kind == m_latestKind
+        && fileName == m_fileName)
         return;
-    m_latestIsSheet = sheet;
+    m_latestKind = kind;
+    m_fileName = fileName;
+    m_ownPlaced = false;
     m_sheetShown = false;
     m_samplesSent.clear();
     m_styleSent.clear();
@@ -407,6 +504,7 @@ void WebEnginePreview::loadLatest()
     QString folder = m_folder.isEmpty() ? QStringLiteral("/") : m_folder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
+    folder += m_fileName; // the own page at its own address, so that its links resolve as written
     QUrl url;
     url.setScheme(QString::fromLatin1(kScheme));
     url.setPath(QString::fromLatin1(localFileName(folder).toPercentEncoding("/")), QUrl::TolerantMode);

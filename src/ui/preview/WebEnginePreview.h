@@ -38,6 +38,13 @@ public:
     // the engine more than a frame, the first key of a run of typing is shown at once
     // and the rest when typing pauses.
     void showSheet(const PreviewPage::Parts &parts, const QString &folder) override;
+    // The user's page (its file and its text) with `style`, the sheet of `sheetFile`, in
+    // place of the page's link to that file, or at the end of its head when it has none.
+    // Files are served from the page's folder and those below it. While the same page
+    // is shown, a new style replaces the text of the sheet's style elements where they
+    // are: the page keeps its place.
+    void showOwnPage(const QString &pageFile, const QString &html, const QString &sheetFile,
+                     const QString &style) override;
 
     QWebEngineView *view() const { return m_view; }
     // The local files handed to the page.
@@ -55,10 +62,15 @@ protected:
 
 signals:
     void pageShown();
+    // The page asked to go to `url` (a link's click, say), which the preview refused.
+    void navigationRefused(const QUrl &url);
 
 private:
-    void loadPage(const QString &html, const QString &folder, bool sheet);
+    enum class Kind { Page, Sheet, OwnPage };
+    void loadPage(const QString &html, const QString &folder, Kind kind, const QString &fileName = {});
     void sendUpdate();
+    // The own page's sheet in pieces, those that differ from the pieces sent last.
+    void sendOwnStyle(const QString &style);
     void loadLatest();
     void load(const QUrl &url);
     void setResting(bool resting);
@@ -76,7 +88,11 @@ private:
     quint64 m_written = 0; // pages written
     quint64 m_loading = 0; // the page being loaded, 0 when idle
     QUrl m_latestUrl; // the address of the newest page
-    bool m_latestIsSheet = false; // the newest page was made by showSheet
+    Kind m_latestKind = Kind::Page; // what made the newest page
+    QString m_fileName; // the own page's file name in its folder; empty for the others
+    QString m_ownSheet; // the address of the sheet the own page links to
+    QString m_ownStyle; // the newest style for the own page
+    bool m_ownPlaced = false; // the own page's sheet is in it
     bool m_sheetShown = false; // a sheet's page has loaded and is shown
     bool m_updating = false; // an update of the shown sheet is with the engine
     std::optional<PreviewPage::Parts> m_waitingUpdate; // the newest update, while another is with the engine

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QScopeGuard>
@@ -61,6 +62,54 @@ bool showSheet(WebEnginePreview &preview, const QString &flatText, const QString
     preview.showSheet(PreviewPage::buildParts(flatText), folder);
     return shown.wait(120000);
 }
+
+// The user's page with a sheet, until it is shown with the sheet in it.
+bool showOwn(WebEnginePreview &preview, const QString &pageFile, const QString &sheetFile, const QString &style)
+{
+    QFile file(pageFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QSignalSpy shown(&preview, &WebEnginePreview::pageShown);
+    preview.showOwnPage(pageFile, QString::fromUtf8(file.readAll()), sheetFile, style);
+    return shown.wait(120000);
+}
+
+// A site of its own: a page linking the sheet under edit and another sheet, with a
+// picture in a sub-folder, a script, a remote picture, a picture outside the site and
+// a link to another page.
+struct Site
+{
+    QTemporaryDir dir;
+    QString page, sheet;
+    QTcpServer remote;
+
+    Site()
+    {
+        QDir root(dir.path());
+        root.mkpath(QStringLiteral("site/css"));
+        root.mkpath(QStringLiteral("site/img"));
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(root.filePath(QStringLiteral("site/img/a.png")));
+        picture.save(root.filePath(QStringLiteral("outside.png")));
+        remote.listen(QHostAddress::LocalHost);
+        page = root.filePath(QStringLiteral("site/index.html"));
+        sheet = root.filePath(QStringLiteral("site/css/style.css"));
+        writeFile(sheet, "p { color: rgb(9, 9, 9) }");
+        writeFile(root.filePath(QStringLiteral("site/other.css")), "p { background-color: rgb(0, 0, 200) }");
+        writeFile(page,
+                  QStringLiteral("<!DOCTYPE html><html><head><title>Mine</title>"
+                                 "<link rel=\"stylesheet\" href=\"css/style.css?v=3\">"
+                                 "<link rel=\"stylesheet\" href=\"other.css\"></head>"
+                                 "<body style=\"height: 5000px\"><p id=\"t\">before</p>"
+                                 "<script>document.getElementById('t').textContent = 'after'</script>"
+                                 "<img src=\"img/a.png\"><img src=\"../outside.png\">"
+                                 "<img src=\"http://127.0.0.1:%1/x.png\"><a id=\"l\" href=\"more.html\">more</a>"
+                                 "</body></html>")
+                      .arg(remote.serverPort())
+                      .toUtf8());
+    }
+};
 
 } // namespace
 
@@ -262,6 +311,88 @@ private slots:
                 evaluate(*preview, QStringLiteral("getComputedStyle(document.querySelector('a')).color")).toString(),
                 QStringLiteral("rgb(1, 2, 3)"));
         }
+    }
+
+    // The user's own page shows with the sheet under edit in place of its link (its
+    // order among the page's sheets kept), from its own folder and those below it only,
+    // without its scripts, remote files or a way off the page.
+    void ownPageWithItsLinkedSheet()
+    {
+        Site site;
+        QSignalSpy refused(preview.get(), &WebEnginePreview::navigationRefused);
+        QVERIFY(showOwn(*preview, site.page, site.sheet, QStringLiteral("p { color: rgb(1, 2, 3) }")));
+        const auto style = [&](const char *property) {
+            return evaluate(
+                       *preview,
+                       QStringLiteral("getComputedStyle(document.getElementById('t')).%1").arg(QLatin1String(property)))
+                .toString();
+        };
+        QCOMPARE(style("color"), QStringLiteral("rgb(1, 2, 3)"));
+        QTRY_COMPARE_WITH_TIMEOUT(style("backgroundColor"), QStringLiteral("rgb(0, 0, 200)"), 10000);
+        QCOMPARE(evaluate(*preview,
+                          QStringLiteral("[].map.call(document.head.children, function (e) {"
+                                         " return e.tagName + (e.hasAttribute('data-stylograf-sheet') ? '*' : '');"
+                                         " }).join(' ')"))
+                     .toString(),
+                 QStringLiteral("META TITLE STYLE* LINK"));
+        QCOMPARE(evaluate(*preview, QStringLiteral("document.getElementById('t').textContent")).toString(),
+                 QStringLiteral("before"));
+        QCOMPARE(evaluate(*preview, QStringLiteral("document.title")).toString(), QStringLiteral("Mine"));
+        const QString picture = QDir(site.dir.path()).filePath(QStringLiteral("site/img/a.png"));
+        QTRY_VERIFY_WITH_TIMEOUT(preview->servedFiles().contains(picture), 10000);
+        QVERIFY(!preview->servedFiles().contains(QDir(site.dir.path()).filePath(QStringLiteral("outside.png"))));
+        QVERIFY(!site.remote.waitForNewConnection(300));
+
+        const QUrl shown = preview->view()->url();
+        evaluate(*preview, QStringLiteral("document.getElementById('l').click(), 1"));
+        QTRY_COMPARE_WITH_TIMEOUT(refused.count(), 1, 5000);
+        QCOMPARE(refused.first().first().toUrl().fileName(), QStringLiteral("more.html"));
+        QTest::qWait(200);
+        QCOMPARE(preview->view()->url(), shown);
+    }
+
+    // A page that does not link the sheet gets it at the end of its head, after its
+    // own sheets, which it then overrides.
+    void ownPageWithoutTheLink()
+    {
+        Site site;
+        const QString elsewhere = QDir(site.dir.path()).filePath(QStringLiteral("elsewhere.css"));
+        QVERIFY(showOwn(*preview, site.page, elsewhere, QStringLiteral("p { background-color: rgb(5, 5, 5) }")));
+        QCOMPARE(
+            evaluate(*preview, QStringLiteral("document.head.lastElementChild.hasAttribute('data-stylograf-sheet')"))
+                .toBool(),
+            true);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(*preview, QStringLiteral("getComputedStyle(document.getElementById('t')).backgroundColor"))
+                .toString(),
+            QStringLiteral("rgb(5, 5, 5)"), 10000);
+        QCOMPARE(evaluate(*preview, QStringLiteral("document.querySelectorAll('link').length")).toInt(), 2);
+    }
+
+    // A key changes the sheet in the page where it stands: no load, and the page keeps
+    // its scroll position; another page loads anew.
+    void ownPageUpdatesInPlace()
+    {
+        Site site;
+        QVERIFY(showOwn(*preview, site.page, site.sheet, QStringLiteral("p { color: rgb(1, 0, 0) }")));
+        evaluate(*preview, QStringLiteral("window.scrollTo(0, 1200), 1"));
+        QSignalSpy started(preview->view()->page(), &QWebEnginePage::loadStarted);
+        for (int i = 2; i <= 4; ++i)
+            QVERIFY(showOwn(*preview, site.page, site.sheet, QStringLiteral("p { color: rgb(%1, 0, 0) }").arg(i)));
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(evaluate(*preview, QStringLiteral("getComputedStyle(document.getElementById('t')).color")).toString(),
+                 QStringLiteral("rgb(4, 0, 0)"));
+        QCOMPARE(evaluate(*preview, QStringLiteral("window.scrollY")).toInt(), 1200);
+        QCOMPARE(evaluate(*preview, QStringLiteral("document.querySelectorAll('style[data-stylograf-sheet]').length"))
+                     .toInt(),
+                 1);
+
+        // The samples again, then the page again: each loads.
+        QVERIFY(showSheet(*preview, QStringLiteral(" p { color: rgb(7, 0, 0) }"), site.dir.path()));
+        QVERIFY(showOwn(*preview, site.page, site.sheet, QStringLiteral("p { color: rgb(8, 0, 0) }")));
+        QCOMPARE(started.count(), 2);
+        QCOMPARE(evaluate(*preview, QStringLiteral("getComputedStyle(document.getElementById('t')).color")).toString(),
+                 QStringLiteral("rgb(8, 0, 0)"));
     }
 
     void theNewestPageWins()
