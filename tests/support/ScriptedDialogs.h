@@ -28,6 +28,7 @@ public:
     QQueue<QString> openAnswers;
     QQueue<QString> saveAnswers;
     QQueue<QString> pictureAnswers;
+    QQueue<QString> pageAnswers;
     QQueue<QString> printAnswers; // a PDF file to print into; empty cancels
     // The search dialog: how the user fills it in; cancelled when the queue is empty.
     QQueue<std::function<void(FindReplace::SearchState &)>> searchAnswers;
@@ -42,6 +43,7 @@ public:
     int openDialogs = 0;
     int saveDialogs = 0;
     int pictureDialogs = 0;
+    int pageDialogs = 0;
     QList<QUrl> opened;
 
     Answer message(BoxKind kind, const QString &text, Buttons buttons) override
@@ -62,6 +64,11 @@ public:
     {
         ++saveDialogs;
         return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+    }
+    QString openPageFile() override
+    {
+        ++pageDialogs;
+        return pageAnswers.isEmpty() ? QString() : pageAnswers.dequeue();
     }
     QString openPictureFile() override
     {

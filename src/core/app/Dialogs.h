@@ -39,6 +39,8 @@ public:
     virtual QString saveStyleSheetFile() = 0;
     // A picture for a url() value; empty when cancelled.
     virtual QString openPictureFile() = 0;
+    // An HTML page for the preview to show the sheet on; empty when cancelled.
+    virtual QString openPageFile() = 0;
     // The search dialog, or the replace dialog: false when cancelled. On OK `state`
     // holds the dialog's values and histories.
     virtual bool editSearch(FindReplace::SearchState &state, bool replace) = 0;

@@ -1,6 +1,7 @@
 #include "ui/analysis/AnalysisController.h"
 
 #include "core/analysis/RuleExtractor.h"
+#include "core/preview/OwnPage.h"
 #include "core/preview/PreviewPage.h"
 #include "ui/analysis/AnalysisInfoTree.h"
 #include "ui/analysis/AnalysisView.h"
@@ -24,9 +25,19 @@ AnalysisController::AnalysisController(SheetEditor &editor, AnalysisView &view, 
 void AnalysisController::setDocumentFileName(const QString &fileName)
 {
     m_documentFolder = fileName.isEmpty() ? QString() : QFileInfo(fileName).absolutePath();
+    m_documentFileName = fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
     if (m_hint == Hint::Shown)
         adviseCssSyntax(false);
     m_hint = Hint::NotShown;
+}
+
+void AnalysisController::setOwnPage(const QString &file, const QString &html)
+{
+    m_ownPage = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    m_ownPageHtml = html;
+    if (m_ownPage.isEmpty())
+        startSheet(); // the samples' page again, before its sheet
+    refreshPreview();
 }
 
 void AnalysisController::setSyntax(AnalysisSyntax syntax)
@@ -189,11 +200,23 @@ void AnalysisController::startSheet()
     const SheetAnalysis empty;
     m_view.syncGroupedTree(empty);
     m_info.fillParserInfo(empty);
-    m_preview.showSheet(PreviewPage::buildParts(QString()), m_documentFolder);
+    if (m_ownPage.isEmpty())
+        m_preview.showSheet(PreviewPage::buildParts(QString()), m_documentFolder);
 }
 
 void AnalysisController::refreshPreview()
 {
+    if (!m_ownPage.isEmpty()) {
+        // The page reads the sheet as a browser does, whole, whatever the analysis's reading;
+        // its addresses lead to the files beside the sheet.
+        const QString sheet = m_last.reading ? m_last.text : m_editor.wholeText();
+        const QString pageFolder = QFileInfo(m_ownPage).absolutePath() + QLatin1Char('/');
+        m_preview.showOwnPage(
+            m_ownPage, m_ownPageHtml, m_documentFileName,
+            OwnPage::rebasedSheet(sheet, m_documentFolder.isEmpty() ? QString() : m_documentFolder + QLatin1Char('/'),
+                                  pageFolder));
+        return;
+    }
     if (m_last.reading) {
         m_preview.showSheet(PreviewPage::buildParts(m_last.text, m_last.reading->rules), m_documentFolder);
         return;

@@ -30,6 +30,10 @@ public:
     // empty while it is untitled. Another sheet may get the hint again.
     void setDocumentFileName(const QString &fileName);
 
+    // The user's page (its file and text) that the preview shows the sheet on; an empty
+    // file shows the samples of the rules. Shown at once.
+    void setOwnPage(const QString &file, const QString &html);
+
     // How the sheet is read; a change analyses it again at once.
     void setSyntax(AnalysisSyntax syntax);
     AnalysisSyntax syntax() const { return m_syntax; }
@@ -80,6 +84,9 @@ private:
     AnalysisInfoTree &m_info;
     PreviewDisplay &m_preview;
     QString m_documentFolder;
+    QString m_documentFileName;
+    QString m_ownPage; // the user's page the preview shows, empty for the samples
+    QString m_ownPageHtml;
     AnalysisSyntax m_syntax = AnalysisSyntax::Classic;
     ClassicReading m_classic;
     // The preview's samples of the classic reading's rules, and the rules' generation

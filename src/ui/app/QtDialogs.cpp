@@ -159,6 +159,13 @@ QString QtDialogs::saveStyleSheetFile()
     return chooseFile(QFileDialog::AcceptSave, {QStringLiteral("CSS-Dateien (*.css)")}, m_lastSaved);
 }
 
+QString QtDialogs::openPageFile()
+{
+    return chooseFile(QFileDialog::AcceptOpen,
+                      {QStringLiteral("HTML-Dateien (*.htm *.html *.xhtml)"), QStringLiteral("Alle Dateien (*)")},
+                      m_lastPage);
+}
+
 QString QtDialogs::openPictureFile()
 {
     // The dialog shows the descriptions alone; each pattern list stands behind its

@@ -12,6 +12,7 @@ public:
     QString openStyleSheetFile() override;
     QString saveStyleSheetFile() override;
     QString openPictureFile() override;
+    QString openPageFile() override;
     bool setUpPrinter(QPrinter &printer) override;
     bool editSearch(FindReplace::SearchState &state, bool replace) override;
     FindReplace::ReplaceAnswer confirmReplace(const QString &searchText, const QRect &area, int x, int lineTop,
@@ -23,4 +24,5 @@ private:
     QString m_lastOpened;
     QString m_lastSaved;
     QString m_lastPicture;
+    QString m_lastPage;
 };

@@ -102,6 +102,12 @@ MainActions MainActions::create(QWidget *window)
     a.analyseByCssSyntax
         = makeAction(window, "actionAnalyseByCssSyntax", "Analyse nach CSS-Syntax", UiText::AnalyseByCssSyntax);
     a.analyseByCssSyntax->setCheckable(true);
+    a.choosePreviewPage
+        = makeAction(window, "actionChoosePreviewPage", "Vorschauseite wählen…", UiText::ChoosePreviewPage);
+    a.showOwnPage = makeAction(window, "actionShowOwnPage", "Eigene Seite", UiText::ShowOwnPage);
+    a.showOwnPage->setCheckable(true);
+    a.showOwnPage->setEnabled(false); // until a page is chosen
+    a.recentPreviewPages = addMenu(window, "menuRecentPreviewPages", "Zuletzt gewählte Seiten", UiText::RecentPages);
 
     a.find = makeAction(window, "actionFind", "Suchen", UiText::Search, {}, "search");
     a.findNext = makeAction(window, "actionFindNext", "nächsten suchen", UiText::SearchNext, {}, "searchnext");
@@ -144,7 +150,9 @@ void MainActions::buildMenus(QMenuBar *bar) const
     bar->addMenu(edit);
 
     QMenu *view = addMenu(bar, "menuView", "Ansicht", UiText::MenuView);
-    fill(view, {showAnalysis, showReference, showPreview, nullptr, analyseByCssSyntax});
+    fill(view, {showAnalysis, showReference, showPreview, nullptr, analyseByCssSyntax, nullptr, choosePreviewPage});
+    view->addMenu(recentPreviewPages);
+    view->addAction(showOwnPage);
     bar->addMenu(view);
 
     QMenu *search = addMenu(bar, "menuSearch", "Suchen", UiText::Search);

@@ -3,6 +3,7 @@
 #include <QList>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -14,6 +15,8 @@ struct MainActions
     QAction *undo, *redo, *cut, *copy, *paste, *deleteSelection, *selectAll, *formatSheet, *complete, *showSyntax;
     QAction *showAnalysis, *showReference, *showPreview; // the View menu's ticks
     QAction *analyseByCssSyntax; // a tick too: the analysis's reading
+    QAction *choosePreviewPage, *showOwnPage; // the preview's page, and a tick: the own page or the samples
+    QMenu *recentPreviewPages; // filled when it opens
     QAction *find, *findNext, *findPrevious, *replace, *goToError, *nextMark;
     QAction *german, *english;
     QAction *help, *homePage, *updateReferenceData, *about;

@@ -18,6 +18,7 @@
 #include "ui/main_window/MainActions.h"
 #include "ui/main_window/MainRegions.h"
 #include "ui/main_window/MainToolBar.h"
+#include "ui/main_window/PreviewPageController.h"
 #include "ui/reference/CompletionController.h"
 #include "ui/reference/PropertyTips.h"
 #include "ui/reference/ReferenceController.h"
@@ -49,6 +50,9 @@ SheetSession::SheetSession(MainRegions &regions, const AppPaths &paths, Dialogs 
     m_search = std::make_unique<SearchController>(m_editor, m_dialogs, m_showNote);
 
     connect(m_document, &DocumentController::fileNameChanged, m_analysis, &AnalysisController::setDocumentFileName);
+    m_previewPage = new PreviewPageController(*m_analysis, *regions.previewView(), m_dialogs, m_texts,
+                                              m_paths.settingsFile(), m_showNote, this);
+    connect(m_document, &DocumentController::fileNameChanged, m_previewPage, &PreviewPageController::setSheetFile);
     for (auto report : {&SheetEditor::changed, &SheetEditor::textReplaced})
         connect(&m_editor, report, &m_editor, [this] { m_editor.setFocus(); });
     connect(&m_editor, &SheetEditor::filesDropped, this, &SheetSession::dropFiles);
@@ -102,6 +106,7 @@ void SheetSession::connectCommands(const MainActions &a)
     connect(a.findPrevious, &QAction::triggered, this, [this] { m_search->runSearch(false, true); });
     connect(a.replace, &QAction::triggered, this, [this] { m_search->openSearchDialog(true); });
     connect(a.goToError, &QAction::triggered, this, &SheetSession::goToError);
+    m_previewPage->connectActions(a.choosePreviewPage, a.showOwnPage, a.recentPreviewPages);
     connect(m_analysis, &AnalysisController::errorPlaceChanged, a.goToError, &QAction::setEnabled);
 }
 

@@ -17,6 +17,7 @@ class DocumentController;
 class HighlighterAttributes;
 class MainRegions;
 struct MainActions;
+class PreviewPageController;
 class PropertyTips;
 class ReferenceController;
 class SearchController;
@@ -45,6 +46,7 @@ public:
     CompletionController &completion() const { return *m_completion; }
     PropertyTips &propertyTips() const { return *m_propertyTips; }
     SearchController &search() const { return *m_search; }
+    PreviewPageController &previewPage() const { return *m_previewPage; }
     HighlighterAttributes &highlighterAttributes() const { return *m_highlighterAttributes; }
 
     // The commands on the sheet: file, edit and search commands, completion and tips,
@@ -79,6 +81,7 @@ private:
     HighlighterAttributes *m_highlighterAttributes = nullptr; // the one set of highlighter attributes
     DocumentController *m_document = nullptr;
     AnalysisController *m_analysis = nullptr;
+    PreviewPageController *m_previewPage = nullptr;
     ReferenceController *m_reference = nullptr;
     CompletionController *m_completion = nullptr;
     PropertyTips *m_propertyTips = nullptr;

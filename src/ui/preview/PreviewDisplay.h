@@ -3,6 +3,7 @@
 #include "core/preview/PreviewPage.h"
 
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 // The control that shows the preview page. `folder` is the style sheet's folder,
@@ -30,10 +31,17 @@ public:
         Q_UNUSED(sheetFile)
         Q_UNUSED(style)
     }
+    // The width the page is laid out at, in CSS pixels; 0 for the display's own. A page
+    // wider than the display is scaled to fit.
+    virtual void setPageWidth(int width) { Q_UNUSED(width) }
     // Whether the page's CSS animations and transitions run; they run by default.
     virtual void setAnimationsPlaying(bool) { }
 
 signals:
     // The user switched the animations on or off.
     void animationsPlayingChosen(bool playing);
+    // The user chose the width the page is laid out at (0: the display's own).
+    void pageWidthChosen(int width);
+    // The page asked to go to `url` (a link's click, say), which the preview refused.
+    void navigationRefused(const QUrl &url);
 };

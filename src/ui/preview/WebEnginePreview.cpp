@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QBuffer>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -279,10 +281,38 @@ WebEnginePreview::WebEnginePreview(QWidget *parent) : PreviewDisplay(parent)
     m_snapshot = new QLabel(this);
     m_snapshot->setObjectName(QStringLiteral("previewSnapshot"));
     m_snapshot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_stack = new QStackedLayout(this);
+    // The width above the page, so that @media rules can be tried.
+    auto *widthRow = new QHBoxLayout;
+    widthRow->setContentsMargins(4, 2, 4, 2);
+    auto *widthLabel = new QLabel(QStringLiteral("Breite:"), this);
+    widthLabel->setObjectName(QStringLiteral("previewWidthLabel"));
+    setUiTextId(widthLabel, UiText::PageWidth);
+    m_widths = new QComboBox(this);
+    m_widths->setObjectName(QStringLiteral("previewWidth"));
+    for (const int width : kPageWidths)
+        m_widths->addItem(width == 0 ? QStringLiteral("100 %") : QStringLiteral("%1 px").arg(width), width);
+    widthLabel->setBuddy(m_widths);
+    widthRow->addWidget(widthLabel);
+    widthRow->addWidget(m_widths);
+    widthRow->addStretch();
+    connect(m_widths, &QComboBox::activated, this, [this](int index) {
+        setPageWidth(m_widths->itemData(index).toInt());
+        emit pageWidthChosen(m_pageWidth);
+    });
+    m_frame = new QWidget(this);
+    auto *frameLayout = new QHBoxLayout(m_frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(m_view, 1);
+    frameLayout->addStretch(0); // beside a view narrower than the display
+    m_stack = new QStackedLayout;
     m_stack->setContentsMargins(0, 0, 0, 0);
-    m_stack->addWidget(m_view);
+    m_stack->addWidget(m_frame);
     m_stack->addWidget(m_snapshot);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(widthRow);
+    column->addLayout(m_stack);
 
     // Only the newest page counts: one that a newer page replaced was abandoned.
     connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
@@ -551,7 +581,7 @@ void WebEnginePreview::setResting(bool resting)
         m_snapshot->setPixmap(m_view->grab());
         m_stack->setCurrentWidget(m_snapshot);
     } else if (!resting && m_stack->currentWidget() == m_snapshot) {
-        m_stack->setCurrentWidget(m_view);
+        m_stack->setCurrentWidget(m_frame);
         m_snapshot->clear();
     }
     followVisibility();
@@ -567,6 +597,36 @@ void WebEnginePreview::followVisibility()
     const State wanted = m_resting && !m_page->isVisible() ? State::Frozen : State::Active;
     if (m_page->lifecycleState() != wanted)
         m_page->setLifecycleState(wanted);
+}
+
+void WebEnginePreview::setPageWidth(int width)
+{
+    m_pageWidth = std::max(width, 0);
+    const int index = m_widths->findData(m_pageWidth);
+    if (index >= 0)
+        m_widths->setCurrentIndex(index);
+    applyPageWidth();
+}
+
+void WebEnginePreview::resizeEvent(QResizeEvent *e)
+{
+    PreviewDisplay::resizeEvent(e);
+    applyPageWidth();
+}
+
+void WebEnginePreview::applyPageWidth()
+{
+    // The engine scales by no less than a quarter.
+    constexpr qreal kLeastZoom = 0.25;
+    const int available = std::max(width(), 1);
+    if (m_pageWidth == 0 || m_pageWidth >= available) {
+        m_view->setMinimumWidth(0);
+        m_view->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_view->setZoomFactor(m_pageWidth == 0 ? 1.0 : std::max(kLeastZoom, qreal(available) / m_pageWidth));
+    } else {
+        m_view->setFixedWidth(m_pageWidth);
+        m_view->setZoomFactor(1.0);
+    }
 }
 
 void WebEnginePreview::setAnimationsPlaying(bool playing)

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QTimer;
 class QStackedLayout;
@@ -53,17 +54,21 @@ public:
     QString latestPage() const;
 
     void setAnimationsPlaying(bool playing) override;
+    // The widths offered above the page: the display's own, a phone's, a tablet's and a
+    // desktop's.
+    static constexpr int kPageWidths[] = {0, 375, 768, 1280};
+    void setPageWidth(int width) override;
+    int pageWidth() const { return m_pageWidth; }
     // The context menu's switch for the animations.
     QAction *playAnimationsAction() const { return m_playAnimations; }
     bool isResting() const { return m_resting; }
 
 protected:
     bool event(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 signals:
     void pageShown();
-    // The page asked to go to `url` (a link's click, say), which the preview refused.
-    void navigationRefused(const QUrl &url);
 
 private:
     enum class Kind { Page, Sheet, OwnPage };
@@ -80,6 +85,9 @@ private:
     // plays again those it paused.
     void applyAnimations();
     bool animationsPaused() const { return m_resting || !m_animationsPlaying; }
+    // Lays the page out at the chosen width: narrower than the display at that width,
+    // wider scaled down to fit.
+    void applyPageWidth();
 
     QWebEngineView *m_view;
     QWebEnginePage *m_page;
@@ -104,6 +112,9 @@ private:
     QTimer *m_typingPause; // runs from a key after a costly update until typing pauses
     quint64 m_updateGeneration = 0; // counts updates sent; a load makes those in flight stale
     QStackedLayout *m_stack;
+    QWidget *m_frame; // holds the view at the page's width
+    QComboBox *m_widths;
+    int m_pageWidth = 0;
     QLabel *m_snapshot;
     QAction *m_playAnimations;
     bool m_animationsPlaying = true;

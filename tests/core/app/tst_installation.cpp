@@ -35,6 +35,7 @@ public:
     QString openStyleSheetFile() override { return {}; }
     QString saveStyleSheetFile() override { return {}; }
     QString openPictureFile() override { return {}; }
+    QString openPageFile() override { return {}; }
     bool editSearch(FindReplace::SearchState &, bool) override { return false; }
     FindReplace::ReplaceAnswer confirmReplace(const QString &, const QRect &, int, int, int) override { return {}; }
     bool setUpPrinter(QPrinter &) override { return false; }

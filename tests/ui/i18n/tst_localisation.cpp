@@ -206,9 +206,10 @@ private slots:
         // tip's "Anfangswert", 466, the unknown name's tool tip, 471 and 472, the note
         // that there is none, 473, the deleted file's note, 479, and the half
         // characters' notice and question, 480 and 481, the reference data's notice, 483,
-        // the invalid value's tool tip, 486 and 487).
-        const QSet<int> messages{50,  60,  435, 450, 451, 452, 453, 454, 455, 456, 466,
-                                 471, 472, 473, 479, 480, 481, 483, 486, 487, 600, 601};
+        // the invalid value's tool tip, 486 and 487, and the empty list of recent pages and the
+        // note of a link not followed, 491 and 492).
+        const QSet<int> messages{50,  60,  435, 450, 451, 452, 453, 454, 455, 456, 466, 491,
+                                 492, 471, 472, 473, 479, 480, 481, 483, 486, 487, 600, 601};
         for (int id = 1; id < 1000; ++id) {
             if (!UiTexts::stored(id).isEmpty() && !messages.contains(id))
                 QVERIFY2(ids.contains(id), qPrintable(QString::number(id)));

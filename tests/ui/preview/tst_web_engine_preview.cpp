@@ -1,5 +1,6 @@
 // The preview in the real browser engine.
 
+#include "PageScript.h"
 #include "TestFiles.h"
 #include "core/analysis/StyleSheetParser.h"
 #include "core/base/WholeFile.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -32,20 +34,6 @@ namespace {
 QString pageFor(const QString &sheet)
 {
     return PreviewPage::buildPage(joinAndStripComments(sheet.split(QLatin1Char('\n'))).text);
-}
-
-// Evaluates an expression in the page, outside the page's own (disabled) scripts.
-QVariant evaluate(WebEnginePreview &preview, const QString &expression)
-{
-    QVariant result;
-    bool done = false;
-    preview.view()->page()->runJavaScript(expression, QWebEngineScript::ApplicationWorld, [&](const QVariant &v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        qWarning("no answer from the page");
-    return result;
 }
 
 bool show(WebEnginePreview &preview, const QString &html, const QString &folder = {})
@@ -393,6 +381,46 @@ private slots:
         QCOMPARE(started.count(), 2);
         QCOMPARE(evaluate(*preview, QStringLiteral("getComputedStyle(document.getElementById('t')).color")).toString(),
                  QStringLiteral("rgb(8, 0, 0)"));
+    }
+
+    // The width chooser lays the page out at a phone's, a tablet's or a desktop's width,
+    // scaled to fit where the display is narrower, so that @media rules can be tried.
+    void pageWidths_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("innerWidth"); // 0: the view's own
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("the display's own, 600 px") << 0 << 0 << "rgb(0, 0, 2)";
+        QTest::newRow("phone") << 375 << 375 << "rgb(0, 0, 1)";
+        QTest::newRow("tablet, wider than the display") << 768 << 768 << "rgb(0, 0, 2)";
+        QTest::newRow("desktop") << 1280 << 1280 << "rgb(0, 0, 3)";
+    }
+    void pageWidths()
+    {
+        QFETCH(int, width);
+        QFETCH(int, innerWidth);
+        QFETCH(QString, colour);
+        QVERIFY(show(*preview,
+                     pageFor(QStringLiteral("p { color: rgb(0, 0, 3) }\n"
+                                            "@media (max-width: 800px) { p { color: rgb(0, 0, 2) } }\n"
+                                            "@media (max-width: 400px) { p { color: rgb(0, 0, 1) } }"))));
+        auto *chooser = preview->findChild<QComboBox *>(QStringLiteral("previewWidth"));
+        QSignalSpy chosen(preview.get(), &PreviewDisplay::pageWidthChosen);
+        chooser->setCurrentIndex(chooser->findData(width));
+        emit chooser->activated(chooser->currentIndex());
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().first().toInt(), width);
+        const int expected = innerWidth ? innerWidth : preview->view()->width();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::abs(evaluate(*preview, QStringLiteral("window.innerWidth")).toInt() - expected) <= 2, 10000);
+        QCOMPARE(evaluate(*preview, QStringLiteral("getComputedStyle(document.querySelector('p')).color")).toString(),
+                 colour);
+        // The page stays at its width when the display is resized.
+        preview->resize(500, 300);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(evaluate(*preview, QStringLiteral("window.innerWidth")).toInt()
+                                          - (innerWidth ? innerWidth : preview->view()->width()))
+                                     <= 2,
+                                 10000);
     }
 
     void theNewestPageWins()
