@@ -9,6 +9,7 @@
 #include "ui/preview/PreviewDisplay.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 AnalysisController::AnalysisController(SheetEditor &editor, AnalysisView &view, AnalysisInfoTree &info,
                                        PreviewDisplay &preview, QObject *parent)
@@ -19,6 +20,15 @@ AnalysisController::AnalysisController(SheetEditor &editor, AnalysisView &view, 
     connect(&m_editor, &SheetEditor::textReplaced, this, [this] {
         startSheet();
         analyseSheet();
+    });
+    // A click on the preview's page selects the selectors that match its element.
+    connect(&m_preview, &PreviewDisplay::elementClicked, this, [this] {
+        const QStringList selectors = m_analysis.elementSelectors + m_analysis.classSelectors + m_analysis.idSelectors;
+        m_preview.matchClickedElement(selectors,
+                                      [self = QPointer<AnalysisController>(this)](const QStringList &matched) {
+                                          if (self)
+                                              self->m_view.selectSelectors(matched);
+                                      });
     });
 }
 

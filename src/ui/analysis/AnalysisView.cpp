@@ -424,6 +424,43 @@ void AnalysisView::showRules(std::vector<FlatNode> rules, bool sorted)
     m_ruleModel->setRules(std::move(shown));
 }
 
+void AnalysisView::selectSelectors(const QStringList &selectors)
+{
+    m_groupedTree->clearSelection();
+    QTreeWidgetItem *first = nullptr;
+    for (const QString &selector : selectors) {
+        const QString folded = selector.toCaseFolded();
+        for (Group &group : m_groups) {
+            if (QTreeWidgetItem *item = group.byFolded.value(folded)) {
+                if (!first) {
+                    first = item;
+                    m_groupedTree->setCurrentItem(item);
+                }
+                item->setSelected(true);
+                group.node->setExpanded(true);
+            }
+        }
+    }
+    if (first)
+        m_groupedTree->scrollToItem(first);
+
+    QItemSelectionModel *rules = m_ruleTree->selectionModel();
+    rules->clearSelection();
+    QAbstractItemModel *model = m_ruleTree->model();
+    bool current = false;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex rule = model->index(row, 0);
+        if (!selectors.contains(rule.data().toString()))
+            continue;
+        if (!current) {
+            m_ruleTree->setCurrentIndex(rule);
+            m_ruleTree->scrollTo(rule);
+            current = true;
+        }
+        rules->select(rule, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
 void AnalysisView::syncGroup(Group &group, const QStringList &list)
 {
     const bool sort = autoSort();

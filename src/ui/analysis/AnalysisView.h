@@ -65,6 +65,11 @@ public:
     // link that switches to it and one that hides the hint.
     void showCssSyntaxHint(bool shown);
 
+    // Selects the nodes of these selectors (a click on the preview's page found that
+    // they match its element) in both trees, the first current and in view; "Go to
+    // rule" then goes to its rule.
+    void selectSelectors(const QStringList &selectors);
+
     QToolButton *groupedViewButton() const { return m_groupedViewButton; }
     QToolButton *declarationsButton() const { return m_declarationsButton; }
     QToolButton *autoSortButton() const { return m_autoSortButton; }

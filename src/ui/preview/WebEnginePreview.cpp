@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeDatabase>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStackedLayout>
 #include <QTimer>
@@ -57,6 +58,14 @@ const bool kSchemeRegistered = [] {
     QWebEngineUrlScheme::registerScheme(scheme);
     return true;
 }();
+
+// The selectors (a list) that the element at a point of the page matches, pseudo-elements
+// taken as their element; what the engine cannot read matches nothing.
+const QString kMatchClicked = QStringLiteral(
+    "(function (selectors, x, y) { var e = document.elementFromPoint(x, y); if (!e) return [];"
+    " return selectors.filter(function (s) { try {"
+    " return e.matches(s.replace(/::?(before|after|first-line|first-letter|marker|placeholder|selection|backdrop"
+    "|file-selector-button)\\b/gi, '') || '*'); } catch (x) { return false; } }); })");
 
 // Lets nothing leave the machine, nor reach the machine's files other than through the
 // preview's own scheme: that, inline data and the empty page only.
@@ -320,6 +329,9 @@ WebEnginePreview::WebEnginePreview(QWidget *parent) : PreviewDisplay(parent)
             return;
         m_loading = 0;
         const bool loaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        // The engine draws into a widget of its own, made with the first page.
+        if (QWidget *surface = m_view->focusProxy())
+            surface->installEventFilter(this);
         m_sheetShown = m_latestKind != Kind::Page && loaded;
         if (m_latestKind == Kind::OwnPage && loaded) {
             sendOwnStyle(m_ownStyle); // shown once the sheet is in the page
@@ -599,6 +611,20 @@ void WebEnginePreview::followVisibility()
         m_page->setLifecycleState(wanted);
 }
 
+void WebEnginePreview::matchClickedElement(const QStringList &selectors,
+                                           std::function<void(const QStringList &)> matched)
+{
+    const QString data
+        = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(selectors)).toJson(QJsonDocument::Compact));
+    m_page->runJavaScript(kMatchClicked
+                              + QStringLiteral("(%1, %2, %3)").arg(data).arg(m_clickPoint.x()).arg(m_clickPoint.y()),
+                          QWebEngineScript::ApplicationWorld,
+                          [self = QPointer<WebEnginePreview>(this), matched = std::move(matched)](const QVariant &v) {
+                              if (self)
+                                  matched(v.toStringList());
+                          });
+}
+
 void WebEnginePreview::setPageWidth(int width)
 {
     m_pageWidth = std::max(width, 0);
@@ -606,6 +632,22 @@ void WebEnginePreview::setPageWidth(int width)
     if (index >= 0)
         m_widths->setCurrentIndex(index);
     applyPageWidth();
+}
+
+bool WebEnginePreview::eventFilter(QObject *watched, QEvent *e)
+{
+    // A click (not the end of a drag) on the page: the point in the page's own pixels.
+    if (watched == m_view->focusProxy()) {
+        auto *mouse = static_cast<QMouseEvent *>(e);
+        if (e->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            m_pressPoint = mouse->position();
+        } else if (e->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton
+                   && (mouse->position() - m_pressPoint).manhattanLength() < QApplication::startDragDistance()) {
+            m_clickPoint = mouse->position() / m_view->zoomFactor();
+            emit elementClicked();
+        }
+    }
+    return PreviewDisplay::eventFilter(watched, e);
 }
 
 void WebEnginePreview::resizeEvent(QResizeEvent *e)

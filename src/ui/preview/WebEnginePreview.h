@@ -2,6 +2,7 @@
 
 #include "ui/preview/PreviewDisplay.h"
 
+#include <QPointF>
 #include <QStringList>
 #include <QUrl>
 
@@ -54,6 +55,7 @@ public:
     QString latestPage() const;
 
     void setAnimationsPlaying(bool playing) override;
+    void matchClickedElement(const QStringList &selectors, std::function<void(const QStringList &)> matched) override;
     // The widths offered above the page: the display's own, a phone's, a tablet's and a
     // desktop's.
     static constexpr int kPageWidths[] = {0, 375, 768, 1280};
@@ -66,6 +68,7 @@ public:
 protected:
     bool event(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 signals:
     void pageShown();
@@ -115,6 +118,8 @@ private:
     QWidget *m_frame; // holds the view at the page's width
     QComboBox *m_widths;
     int m_pageWidth = 0;
+    QPointF m_pressPoint; // where the left button went down on the page
+    QPointF m_clickPoint; // the last click, in the page's pixels
     QLabel *m_snapshot;
     QAction *m_playAnimations;
     bool m_animationsPlaying = true;

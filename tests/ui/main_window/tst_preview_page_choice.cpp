@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTreeWidget>
 
 namespace {
 
@@ -99,6 +100,36 @@ private slots:
         f->dialogs.openAnswers << sheet;
         action("actionOpen")->trigger();
         QCOMPARE(preview->pageWidth(), 768);
+    }
+
+    // A click on the page selects the rules that style the element in the structure
+    // tree, the inner of two nested elements and the outer; "Zur Regel springen" goes
+    // to the rule.
+    void aClickSelectsTheMatchingRules()
+    {
+        f->put(QStringLiteral("card.html"),
+               "<html><body><div class=\"card\" style=\"padding: 10px\">"
+               "<p id=\"t\">mine</p></div></body></html>");
+        f->openFile(QStringLiteral("s.css"), "div {}\n.card { padding: 1px }\n.card p { color: red }\n#n {}\n");
+        f->dialogs.pageAnswers << f->path(QStringLiteral("card.html"));
+        action("actionChoosePreviewPage")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(colour(), QStringLiteral("rgb(255, 0, 0)"), 60000);
+        auto *tree = f->window->findChild<QTreeWidget *>(QStringLiteral("groupedTree"));
+        const auto selected = [&] {
+            QStringList texts;
+            for (const QTreeWidgetItem *item : tree->selectedItems())
+                texts << item->text(0);
+            texts.sort();
+            return texts;
+        };
+        QVERIFY(clickElement(*preview, QStringLiteral("p")));
+        QTRY_COMPARE_WITH_TIMEOUT(selected(), QStringList{".card p"}, 5000);
+        QVERIFY(clickElement(*preview, QStringLiteral("div")));
+        QTRY_COMPARE_WITH_TIMEOUT(selected(), QStringList({".card", "div"}), 5000);
+        f->window->findChild<QAction *>(QStringLiteral("actionGoToRule"))->trigger();
+        int line = -1, column = -1;
+        f->editor()->getCursorPosition(&line, &column);
+        QCOMPARE(line, tree->currentItem()->text(0) == QLatin1String("div") ? 0 : 1);
     }
 
     // A page that cannot be read is said so, and the choice stays as it was.

@@ -423,6 +423,34 @@ private slots:
                                  10000);
     }
 
+    // A click on an element tells which of the sheet's selectors match it, the inner
+    // of two nested elements as well as the outer; the page's own scripts still do not run.
+    void clickedElementsMatchSelectors()
+    {
+        Site site;
+        writeFile(site.page,
+                  "<html><body><div class=\"card\" style=\"padding: 10px\" onclick=\"document.title='x'\">"
+                  "<p class=\"x\">text</p></div><div style=\"height: 40px\"></div></body></html>");
+        QVERIFY(showOwn(*preview, site.page, site.sheet, QStringLiteral("p { color: red }")));
+        const QStringList selectors{"div", ".card", ".card p", "p.x", ".x::before", "a:hover", "[broken", "#n"};
+        // Clicked with the mouse where the element shows, at the page's scale too.
+        const auto clickAndMatch = [&](const QString &element) {
+            QSignalSpy clicked(preview.get(), &PreviewDisplay::elementClicked);
+            if (!clickElement(*preview, element) || clicked.isEmpty())
+                return QStringList{"no click"};
+            QStringList matched{"no answer"};
+            preview->matchClickedElement(selectors, [&](const QStringList &m) { matched = m; });
+            if (!QTest::qWaitFor([&] { return matched != QStringList{"no answer"}; }, 5000))
+                qWarning("no answer");
+            return matched;
+        };
+        QCOMPARE(clickAndMatch(QStringLiteral("p")), QStringList({".card p", "p.x", ".x::before"}));
+        QCOMPARE(clickAndMatch(QStringLiteral("div")), QStringList({"div", ".card"}));
+        preview->setPageWidth(1280); // scaled down to a third or so
+        QCOMPARE(clickAndMatch(QStringLiteral("p")), QStringList({".card p", "p.x", ".x::before"}));
+        QCOMPARE(evaluate(*preview, QStringLiteral("document.title")).toString(), QString());
+    }
+
     void theNewestPageWins()
     {
         QSignalSpy shown(preview.get(), &WebEnginePreview::pageShown);
