@@ -196,6 +196,9 @@ void AnalysisController::analyseSheet()
     if (m_analysis.parseError) {
         m_analysis.status = AnalysisStatus::Error;
         m_view.setStatus(m_analysis.status, QStringLiteral("Fehler gefunden!"));
+        // The own page reads the sheet as a browser does, whatever the analysis found.
+        if (!m_ownPage.isEmpty())
+            refreshPreview();
         return;
     }
     m_view.syncGroupedTree(m_analysis);

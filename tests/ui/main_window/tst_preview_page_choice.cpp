@@ -52,6 +52,9 @@ private slots:
         QTest::keyClick(f->editor(), Qt::Key_9);
         QTRY_COMPARE_WITH_TIMEOUT(colour(), QStringLiteral("rgb(1, 2, 9)"), 20000);
         QCOMPARE(loads.count(), 0);
+        // Also where the classic walk stops at an at-rule: the page is the browser's reading.
+        f->editor()->append(QStringLiteral("@media (min-width: 1px) { p { color: rgb(7, 7, 7) } }\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(colour(), QStringLiteral("rgb(7, 7, 7)"), 20000);
 
         // A link on the page is not followed; the status bar says where it led.
         evaluate(*preview, QStringLiteral("document.getElementById('l').click(), 1"));
