@@ -59,13 +59,18 @@ const bool kSchemeRegistered = [] {
     return true;
 }();
 
-// The selectors (a list) that the element at a point of the page matches, pseudo-elements
-// taken as their element; what the engine cannot read matches nothing.
+// The selectors (a list) that the element at a point of the page matches, or where it
+// matches none its nearest ancestor that does (a heading inside a styled card gives the
+// card's); pseudo-elements count as their element, and what the engine cannot read
+// matches nothing.
 const QString kMatchClicked = QStringLiteral(
-    "(function (selectors, x, y) { var e = document.elementFromPoint(x, y); if (!e) return [];"
-    " return selectors.filter(function (s) { try {"
-    " return e.matches(s.replace(/::?(before|after|first-line|first-letter|marker|placeholder|selection|backdrop"
-    "|file-selector-button)\\b/gi, '') || '*'); } catch (x) { return false; } }); })");
+    "(function (selectors, x, y) {"
+    " for (var e = document.elementFromPoint(x, y); e; e = e.parentElement) {"
+    "  var matched = selectors.filter(function (s) { try {"
+    "   return e.matches(s.replace(/::?(before|after|first-line|first-letter|marker|placeholder|selection|backdrop"
+    "|file-selector-button)\\b/gi, '') || '*'); } catch (x) { return false; } });"
+    "  if (matched.length) return matched; }"
+    " return []; })");
 
 // Lets nothing leave the machine, nor reach the machine's files other than through the
 // preview's own scheme: that, inline data and the empty page only.

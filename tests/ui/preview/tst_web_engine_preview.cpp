@@ -424,13 +424,14 @@ private slots:
     }
 
     // A click on an element tells which of the sheet's selectors match it, the inner
-    // of two nested elements as well as the outer; the page's own scripts still do not run.
+    // of two nested elements as well as the outer, or those of the nearest ancestor
+    // that has some; the page's own scripts still do not run.
     void clickedElementsMatchSelectors()
     {
         Site site;
         writeFile(site.page,
                   "<html><body><div class=\"card\" style=\"padding: 10px\" onclick=\"document.title='x'\">"
-                  "<p class=\"x\">text</p></div><div style=\"height: 40px\"></div></body></html>");
+                  "<p class=\"x\">text <em>more</em></p></div><div style=\"height: 40px\"></div></body></html>");
         QVERIFY(showOwn(*preview, site.page, site.sheet, QStringLiteral("p { color: red }")));
         const QStringList selectors{"div", ".card", ".card p", "p.x", ".x::before", "a:hover", "[broken", "#n"};
         // Clicked with the mouse where the element shows, at the page's scale too.
@@ -446,6 +447,8 @@ private slots:
         };
         QCOMPARE(clickAndMatch(QStringLiteral("p")), QStringList({".card p", "p.x", ".x::before"}));
         QCOMPARE(clickAndMatch(QStringLiteral("div")), QStringList({"div", ".card"}));
+        // An element no selector names gives its nearest styled ancestor's.
+        QCOMPARE(clickAndMatch(QStringLiteral("em")), QStringList({".card p", "p.x", ".x::before"}));
         preview->setPageWidth(1280); // scaled down to a third or so
         QCOMPARE(clickAndMatch(QStringLiteral("p")), QStringList({".card p", "p.x", ".x::before"}));
         QCOMPARE(evaluate(*preview, QStringLiteral("document.title")).toString(), QString());
