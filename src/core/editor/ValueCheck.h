@@ -4,6 +4,7 @@
 #include "core/css/ValueGrammar.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -26,9 +27,17 @@ public:
 
     bool isEmpty() const { return m_today.isEmpty() && m_mdn.isEmpty(); }
 
+    // Verdicts already reached, by property and value: the lines in view are read again
+    // after every key, and most of their declarations are those of the key before. One
+    // memo for one thread; it forgets everything when it grows large.
+    struct Memo
+    {
+        QHash<QString, std::optional<QString>> verdicts;
+    };
+
     // The syntax `property` expects when `value` is not one of its values; nothing when
     // it is, or when that cannot be told.
-    std::optional<QString> invalid(QStringView property, QStringView value) const;
+    std::optional<QString> invalid(QStringView property, QStringView value, Memo *memo = nullptr) const;
 
     struct Finding
     {
@@ -41,7 +50,8 @@ public:
     // The invalid values that start in [from, to) of the control's UTF-8 text, read
     // from its start as DeclarationNames::find reads it (the text starts at a place
     // between the items of a sheet, inside `blocks`).
-    QList<Finding> find(QByteArrayView text, qsizetype from, qsizetype to, const Css::Blocks &blocks = {}) const;
+    QList<Finding> find(QByteArrayView text, qsizetype from, qsizetype to, const Css::Blocks &blocks = {},
+                        Memo *memo = nullptr) const;
 
 private:
     ValueGrammar m_today;

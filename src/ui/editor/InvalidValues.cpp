@@ -10,6 +10,7 @@ InvalidValues::InvalidValues(SheetEditor &editor) : InViewIndicator(editor, defi
 void InvalidValues::setCheck(ValueCheck check)
 {
     m_check = std::move(check);
+    m_memo = {};
     invalidate();
 }
 
@@ -17,12 +18,12 @@ QList<InViewIndicator::Mark> InvalidValues::marks(QByteArrayView block, qsizetyp
                                                   const Css::Blocks &blocks) const
 {
     QList<Mark> out;
-    for (const ValueCheck::Finding &f : m_check.find(block, from, to, blocks))
+    for (const ValueCheck::Finding &f : m_check.find(block, from, to, blocks, &m_memo))
         out.append({f.start, f.length});
     return out;
 }
 
 QList<ValueCheck::Finding> InvalidValues::invalidIn(QByteArrayView text, const Css::Blocks &blocks) const
 {
-    return m_check.find(text, 0, text.size(), blocks);
+    return m_check.find(text, 0, text.size(), blocks, &m_memo);
 }

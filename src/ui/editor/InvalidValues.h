@@ -24,4 +24,5 @@ protected:
 
 private:
     ValueCheck m_check;
+    mutable ValueCheck::Memo m_memo; // the verdicts of the lines painted lately
 };
