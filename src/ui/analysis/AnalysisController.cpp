@@ -45,8 +45,6 @@ void AnalysisController::setOwnPage(const QString &file, const QString &html)
 {
     m_ownPage = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
     m_ownPageHtml = html;
-    if (m_ownPage.isEmpty())
-        startSheet(); // the samples' page again, before its sheet
     refreshPreview();
 }
 

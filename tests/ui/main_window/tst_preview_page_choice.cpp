@@ -69,9 +69,12 @@ private slots:
         QVERIFY(action("actionShowOwnPage")->isChecked());
         QTRY_COMPARE_WITH_TIMEOUT(colour(), QStringLiteral("rgb(1, 2, 3)"), 60000);
 
-        // Switched off: the samples, and so it stays in the settings file.
+        // Switched off: the samples, and so it stays in the settings file; the analysis
+        // keeps its trees.
         action("actionShowOwnPage")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(preview->latestPage().contains(QLatin1String("Element: p")), 20000);
+        auto *tree = f->window->findChild<QTreeWidget *>(QStringLiteral("groupedTree"));
+        QCOMPARE(tree->topLevelItem(0)->childCount(), 1); // the elements: p
         const IniFile settings(f->paths.settingsFile());
         QCOMPARE(settings.read(QStringLiteral("Vorschauseiten"), QStringLiteral("Blatt1")), sheet);
         QCOMPARE(settings.read(QStringLiteral("Vorschauseiten"), QStringLiteral("Seite1")),
