@@ -96,6 +96,8 @@ constexpr Entry kTable[] = {
     {UiText::NoRecentPages, "(keine)", "(none)"},
     {UiText::LinkNotFollowed, "Die Vorschau folgt keinem Link: %1", "The preview follows no link: %1"},
     {UiText::PageWidth, "Breite:", "Width:"},
+    {UiText::OwnPageMissing, "Die Vorschauseite fehlt, die Vorschau zeigt die Beispiele: %1",
+     "The preview page is missing, the preview shows the samples: %1"},
     {UiText::MixOfValues, "Sie können dieser Eigenschaft einen Mix aus allen verfügbaren Werten zuweisen.", "You can add a mix of available values to this property."},
     {UiText::HelpMissing, "Eine Hilfe wird demnächst erstellt und eingebunden", "A helpfile will be created and implemented as soon as possible"},
     {UiText::Elements, "Elemente", "Elements"},

@@ -114,6 +114,7 @@ enum class UiText : int {
     NoRecentPages = 491,
     LinkNotFollowed = 492,
     PageWidth = 493,
+    OwnPageMissing = 494,
     ChangesMade = 600,
     SaveFileQuestion = 601,
     AssistantStart = 700,

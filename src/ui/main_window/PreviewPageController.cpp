@@ -8,6 +8,7 @@
 #include "ui/preview/PreviewDisplay.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -58,11 +59,14 @@ void PreviewPageController::setSheetFile(const QString &sheet)
     m_choice = kept;
     m_html.clear();
     if (m_choice.shown) {
-        // A page that is gone shows the samples; the choice stays for when it is back.
+        // A page that is gone shows the samples, and says so; the choice stays for
+        // when it is back.
         try {
             m_html = DocumentFile::readText(m_choice.page).text;
         } catch (const AppError &) {
             m_choice.shown = false;
+            m_showNote(m_texts.text(UiText::OwnPageMissing).arg(QDir::toNativeSeparators(m_choice.page)));
+            m_pageMissingSaid = true;
         }
     }
     updateActions();
@@ -98,6 +102,11 @@ void PreviewPageController::setOwnPageShown(bool shown)
 
 void PreviewPageController::show()
 {
+    // The note of a missing page goes once a page shows again.
+    if (m_pageMissingSaid && m_choice.shown) {
+        m_pageMissingSaid = false;
+        m_showNote({});
+    }
     m_preview.setPageWidth(m_choice.width);
     if (m_choice.shown && !m_choice.page.isEmpty())
         m_analysis.setOwnPage(m_choice.page, m_html);

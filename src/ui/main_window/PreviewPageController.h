@@ -53,6 +53,7 @@ private:
     QString m_sheet;
     PreviewPages::Choice m_choice;
     QString m_html; // the chosen page's text, read when it was chosen
+    bool m_pageMissingSaid = false; // the status bar says the sheet's page is missing
     QAction *m_ownPage = nullptr;
     QMenu *m_recentPages = nullptr;
 };

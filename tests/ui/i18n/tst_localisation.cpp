@@ -207,9 +207,9 @@ private slots:
         // that there is none, 473, the deleted file's note, 479, and the half
         // characters' notice and question, 480 and 481, the reference data's notice, 483,
         // the invalid value's tool tip, 486 and 487, and the empty list of recent pages and the
-        // note of a link not followed, 491 and 492).
-        const QSet<int> messages{50,  60,  435, 450, 451, 452, 453, 454, 455, 456, 466, 491,
-                                 492, 471, 472, 473, 479, 480, 481, 483, 486, 487, 600, 601};
+        // note of a link not followed, 491 and 492, and of a page gone, 494).
+        const QSet<int> messages{50,  60,  435, 450, 451, 452, 453, 454, 455, 456, 466, 491, 492,
+                                 494, 471, 472, 473, 479, 480, 481, 483, 486, 487, 600, 601};
         for (int id = 1; id < 1000; ++id) {
             if (!UiTexts::stored(id).isEmpty() && !messages.contains(id))
                 QVERIFY2(ids.contains(id), qPrintable(QString::number(id)));

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -147,6 +148,29 @@ private slots:
         QCOMPARE(f->dialogs.asked.size(), 1);
         QVERIFY(!action("actionShowOwnPage")->isEnabled());
         QVERIFY(f->window->findChild<PreviewPageController *>()->choice().page.isEmpty());
+    }
+
+    // A sheet whose page has gone shows the samples and says why; the choice stays, so
+    // the page is back once it is, and the note goes.
+    void aPageThatIsGone()
+    {
+        const QString sheet = f->openFile(QStringLiteral("s.css"), "p { color: rgb(4, 5, 6) }\n");
+        f->dialogs.pageAnswers << f->path(QStringLiteral("index.html"));
+        action("actionChoosePreviewPage")->trigger();
+        f->openFile(QStringLiteral("other.css"), "p {}\n");
+        QVERIFY(QFile::rename(f->path(QStringLiteral("index.html")), f->path(QStringLiteral("moved.html"))));
+        f->dialogs.openAnswers << sheet;
+        action("actionOpen")->trigger();
+        QVERIFY(f->find<QLabel>("searchNote")->text().contains(QLatin1String("index.html")));
+        QVERIFY(!action("actionShowOwnPage")->isChecked());
+        QTRY_VERIFY_WITH_TIMEOUT(preview->latestPage().contains(QLatin1String("Element: p")), 20000);
+        QCOMPARE(f->dialogs.asked.size(), 0);
+
+        QVERIFY(QFile::rename(f->path(QStringLiteral("moved.html")), f->path(QStringLiteral("index.html"))));
+        action("actionShowOwnPage")->trigger();
+        QVERIFY(action("actionShowOwnPage")->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(colour(), QStringLiteral("rgb(4, 5, 6)"), 60000);
+        QCOMPARE(f->find<QLabel>("searchNote")->text(), QString());
     }
 
 private:
