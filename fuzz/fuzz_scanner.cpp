@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         before.push_back(scanner.rangeState());
         tokens.push_back(scan(scanner, line));
     }
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t i = 0; i < before.size(); ++i) {
         CssScanner again;
         again.setRangeState(before[i]);
         FUZZ_CHECK(scan(again, lines[qsizetype(i)]) == tokens[i],
