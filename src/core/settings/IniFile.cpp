@@ -6,6 +6,8 @@
 #include "core/base/WholeFile.h"
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 using TextFileFormat::Decoded;
@@ -91,8 +93,16 @@ std::optional<QString> IniFile::read(const QString &section, const QString &key)
     return v;
 }
 
+bool IniFile::fitsOneLine(const QString &text)
+{
+    // The characters that end a line when the file is read again.
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n' || c == QChar(0); });
+}
+
 void IniFile::write(const QString &section, const QString &key, const QString &value) const
 {
+    if (!fitsOneLine(section) || !fitsOneLine(key) || !fitsOneLine(value))
+        throw AppError::cannotWriteTo(m_path);
     Decoded decoded;
     if (!load(m_path, decoded) && QFile::exists(m_path))
         throw AppError::cannotWriteTo(m_path);

@@ -19,7 +19,12 @@ public:
     // the file cannot be read.
     std::optional<QString> read(const QString &section, const QString &key) const;
 
-    // Throws AppError "In %s kann nicht geschrieben werden" when the file cannot be written.
+    // Whether a text can stand in one line of the file: it holds no CR, LF or NUL.
+    static bool fitsOneLine(const QString &text);
+
+    // Throws AppError "In %s kann nicht geschrieben werden" when the file cannot be
+    // written, or when the section, key or value does not fit one line (it would add
+    // lines of its own to the file).
     void write(const QString &section, const QString &key, const QString &value) const;
 
     // Switches are written as "1" and "0"; any whole number other than 0 reads as on,

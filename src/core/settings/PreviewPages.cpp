@@ -49,6 +49,9 @@ QStringList PreviewPages::recentPages() const
 
 void PreviewPages::remember(const QString &sheet, const Choice &choice) const
 {
+    // A file name with a line end in it cannot be kept; its choice lasts while it is open.
+    if (!IniFile::fitsOneLine(sheet) || !IniFile::fitsOneLine(choice.page))
+        return;
     const QList<Entry> before = entries();
     QList<Entry> list = before;
     list.removeIf([&](const Entry &e) { return e.sheet == sheet; });

@@ -28,8 +28,9 @@ public:
     // The pages last chosen, newest first, each once.
     QStringList recentPages() const;
 
-    // Remembers the sheet's choice; a page becomes the newest of the recent ones. Throws
-    // AppError when the settings file cannot be written.
+    // Remembers the sheet's choice; a page becomes the newest of the recent ones. A sheet
+    // or page whose name holds a line end is not kept. Throws AppError when the settings
+    // file cannot be written.
     void remember(const QString &sheet, const Choice &choice) const;
 
 private:

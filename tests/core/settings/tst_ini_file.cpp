@@ -154,6 +154,39 @@ private slots:
         QCOMPARE(readFile(m_path), QByteArray("[Sprache]\r\nlingual=0\r\n"));
     }
 
+    // A line end in what is written would add lines of its own: sections and keys the
+    // program would read back as if it had written them. Such a write is an error and
+    // leaves the file as it was.
+    void lineEndsAreNotWritten_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("LF in a value") << "Vorschauseiten"
+                                       << "Blatt1"
+                                       << "/a\n[Sprache]\nlingual=1000";
+        QTest::newRow("CR in a value") << "Vorschauseiten"
+                                       << "Blatt1"
+                                       << "/a\r[Sprache]";
+        QTest::newRow("NUL in a value") << "Vorschauseiten"
+                                        << "Blatt1" << QStringLiteral("/a\0b");
+        QTest::newRow("LF in a key") << "Vorschauseiten"
+                                     << "k\nlingual"
+                                     << "1";
+        QTest::newRow("LF in a section") << "a]\n[Sprache"
+                                         << "lingual"
+                                         << "1000";
+    }
+    void lineEndsAreNotWritten()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        writeFile(m_path, "[Sprache]\r\nlingual=0\r\n");
+        QVERIFY_THROWS_EXCEPTION(AppError, IniFile(m_path).write(section, key, value));
+        QCOMPARE(readFile(m_path), QByteArray("[Sprache]\r\nlingual=0\r\n"));
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_path;

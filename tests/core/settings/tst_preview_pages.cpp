@@ -54,6 +54,24 @@ private slots:
         QCOMPARE(pages.choiceFor(QStringLiteral("/22.css")).page, QStringLiteral("/22.html"));
     }
 
+    // A file name with a line end cannot stand in the settings file: its choice is not
+    // kept, and nothing of the name gets into the file.
+    void namesWithLineEndsAreNotKept()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("einstellungen.ini"));
+        const PreviewPages pages{IniFile(path)};
+        pages.remember(QStringLiteral("/a.css"), {QStringLiteral("/p.html"), true});
+        const QString odd = QStringLiteral("/x\n[Sprache]\nlingual=1000\n.css");
+        pages.remember(odd, {QStringLiteral("/p.html"), true});
+        pages.remember(QStringLiteral("/b.css"), {QStringLiteral("/q\r.html"), true});
+        QCOMPARE(pages.choiceFor(odd), PreviewPages::Choice());
+        QCOMPARE(pages.choiceFor(QStringLiteral("/b.css")), PreviewPages::Choice());
+        QCOMPARE(pages.choiceFor(QStringLiteral("/a.css")), (PreviewPages::Choice{QStringLiteral("/p.html"), true}));
+        QCOMPARE(IniFile(path).read(QStringLiteral("Sprache"), QStringLiteral("lingual")), std::nullopt);
+        QCOMPARE(pages.recentPages(), QStringList{"/p.html"});
+    }
+
     void anUnwritableFileSaysSo()
     {
         QTemporaryDir dir;
